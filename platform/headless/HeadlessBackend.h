@@ -1,0 +1,42 @@
+// The back end for tests: no window, a virtual clock, recorded sounds, input put in by the test.
+#pragma once
+
+#include "platform/Backend.h"
+#include "platform/headless/RecordingSound.h"
+#include "platform/headless/VirtualClock.h"
+
+#include <deque>
+#include <functional>
+
+namespace platform {
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(ScreenSize screen = {1024, 768});
+
+    const Clock& clock() const override { return clock_; }
+    ScreenSize screen() const override { return screen_; }
+    SoundDevice& sound() override { return sound_; }
+    std::optional<InputEvent> pollEvent() override;
+    void waitForEvent(std::optional<Micros> deadline) override;
+    void present(App& /*app*/) override {}
+
+    VirtualClock& virtualClock() { return clock_; }
+    RecordingSound& recorder() { return sound_; }
+    void post(InputEvent event) { events_.push_back(event); }
+
+    // What the loop does when it has nothing left to do now; the harness hands control back to
+    // the test here. Without one, time jumps straight to the next due timer.
+    void setIdleHandler(std::function<void(std::optional<Micros>)> handler) {
+        idle_ = std::move(handler);
+    }
+
+private:
+    ScreenSize screen_;
+    VirtualClock clock_;
+    RecordingSound sound_{clock_};
+    std::deque<InputEvent> events_;
+    std::function<void(std::optional<Micros>)> idle_;
+};
+
+} // namespace platform

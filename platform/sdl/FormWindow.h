@@ -1,0 +1,44 @@
+// The SDL window that shows one form: its place, title and icon, and the form's pixels.
+#pragma once
+
+#include "platform/draw/Canvas.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/WindowLook.h"
+
+namespace platform {
+
+class FormWindow {
+public:
+    // Creates the window hidden at its final place (moving it later is lost when the window
+    // system re-creates it); throws std::runtime_error when SDL cannot make it.
+    explicit FormWindow(const WindowLook& look);
+
+    Uint32 id() const { return SDL_GetWindowID(window_.get()); }
+
+    // Moves, resizes, re-titles and re-decorates the window where the form has changed.
+    void update(const WindowLook& look);
+
+    void show() { SDL_ShowWindow(window_.get()); }
+
+    // Puts the form's pixels on screen.
+    void draw(const Canvas& canvas);
+
+    // The window system wiped part of the window: put the last pixels back at the next chance.
+    void markExposed() { exposed_ = true; }
+    void repaintIfExposed();
+
+    // Brings the window to the front and gives it the keyboard.
+    void takeFocus();
+
+private:
+    void setIcon(const PictureRef& icon);
+    void present();
+
+    WindowHandle window_;
+    RendererHandle renderer_;
+    TextureHandle texture_;
+    WindowLook look_;
+    bool exposed_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,184 @@
+// Windows for the visible forms, SDL events turned into ours, and sleeping until the next timer.
+#include "platform/sdl/SdlBackend.h"
+
+#include "platform/App.h"
+#include "platform/Button.h"
+#include "platform/Form.h"
+#include "platform/sdl/EventTranslation.h"
+#include "platform/sdl/WaitTimeout.h"
+
+#include <set>
+
+namespace platform {
+
+std::unique_ptr<SdlBackend> SdlBackend::open(std::string& error) {
+    std::unique_ptr<SdlSession> session = SdlSession::start(error);
+    if (!session) {
+        return nullptr;
+    }
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(session)));
+}
+
+SdlBackend::SdlBackend(std::unique_ptr<SdlSession> session) : session_(std::move(session)) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        screen_ = ScreenSize{mode.w, mode.h};
+    }
+    // Text from an input method is wanted only while a screen asks for it.
+    SDL_StopTextInput();
+    cursor_ = SDL_GetDefaultCursor();
+}
+
+std::optional<InputEvent> SdlBackend::pollEvent() {
+    SDL_Event event;
+    while (pending_.empty() && SDL_PollEvent(&event)) {
+        notice(event);
+        const auto formOf = [this](Uint32 id) {
+            return formOfWindow(id);
+        };
+        for (InputEvent& translated : translateEvent(event, textInput_, formOf)) {
+            pending_.push_back(translated);
+        }
+    }
+    if (pending_.empty()) {
+        return std::nullopt;
+    }
+    InputEvent next = pending_.front();
+    pending_.pop_front();
+    return next;
+}
+
+void SdlBackend::waitForEvent(std::optional<Micros> deadline) {
+    if (!pending_.empty()) {
+        return;
+    }
+    const int timeout = waitMilliseconds(clock_.now(), deadline);
+    if (timeout != 0) {
+        SDL_WaitEventTimeout(nullptr, timeout);
+    }
+}
+
+// What SDL events mean to the windows themselves, beside any input they carry.
+void SdlBackend::notice(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        pointer_ = PointerPlace{event.motion.windowID, event.motion.x, event.motion.y};
+        return;
+    }
+    if (event.type != SDL_WINDOWEVENT) {
+        return;
+    }
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+        if (FormWindow* window = windowWithId(event.window.windowID)) {
+            window->markExposed();
+        }
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        pointer_.reset();
+        break;
+    default:
+        break;
+    }
+}
+
+std::optional<FormId> SdlBackend::formOfWindow(Uint32 windowId) const {
+    for (const auto& [form, window] : windows_) {
+        if (window->id() == windowId) {
+            return form;
+        }
+    }
+    return std::nullopt;
+}
+
+FormWindow* SdlBackend::windowWithId(Uint32 windowId) const {
+    const std::optional<FormId> form = formOfWindow(windowId);
+    return form ? windows_.at(*form).get() : nullptr;
+}
+
+void SdlBackend::present(App& app) {
+    showForms(app);
+    focusInputForm(app);
+    updateTextInput(app);
+    updateCursor(app);
+}
+
+// One window per loaded, visible form, in the order the forms were shown, so the form shown
+// last lies in front; the windows of hidden and unloaded forms go.
+void SdlBackend::showForms(App& app) {
+    const bool redraw = app.dirty();
+    std::set<FormId> shown;
+    for (const auto& form : app.loadedForms()) {
+        if (!form->visible()) {
+            continue;
+        }
+        shown.insert(form->id());
+        const WindowLook look = windowLookOf(*form);
+        auto existing = windows_.find(form->id());
+        if (existing == windows_.end()) {
+            auto window = std::make_unique<FormWindow>(look);
+            window->show();
+            window->draw(form->render());
+            windows_.emplace(form->id(), std::move(window));
+            continue;
+        }
+        FormWindow& window = *existing->second;
+        window.update(look);
+        if (redraw) {
+            window.draw(form->render());
+        } else {
+            window.repaintIfExposed();
+        }
+    }
+    std::erase_if(windows_, [&shown](const auto& entry) { return !shown.contains(entry.first); });
+    if (redraw) {
+        app.markPresented();
+    }
+}
+
+void SdlBackend::focusInputForm(const App& app) {
+    const Form* input = app.inputForm();
+    if (!input) {
+        return;
+    }
+    auto window = windows_.find(input->id());
+    if (window == windows_.end() || window->second->id() == focusedWindow_) {
+        return;
+    }
+    window->second->takeFocus();
+    focusedWindow_ = window->second->id();
+}
+
+void SdlBackend::updateTextInput(const App& app) {
+    const Form* input = app.inputForm();
+    const bool wanted = input && input->takesComposedText();
+    if (wanted == textInput_) {
+        return;
+    }
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+    textInput_ = wanted;
+}
+
+// The pointer shows a button's own picture while it is over that button, else the arrow.
+void SdlBackend::updateCursor(App& app) {
+    SDL_Cursor* wanted = SDL_GetDefaultCursor();
+    if (pointer_) {
+        const std::optional<FormId> id = formOfWindow(pointer_->window);
+        Form* form = id ? app.findById(*id) : nullptr;
+        Control* control = form ? app.controlAt(*form, pointer_->x, pointer_->y) : nullptr;
+        if (const auto* button = dynamic_cast<const Button*>(control)) {
+            if (SDL_Cursor* own = cursors_.cursorFor(button->mousePointer())) {
+                wanted = own;
+            }
+        }
+    }
+    if (wanted != cursor_) {
+        SDL_SetCursor(wanted);
+        cursor_ = wanted;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,62 @@
+// The back end of the real game: SDL windows, keyboard and mouse, the steady clock, SDL_mixer.
+#pragma once
+
+#include "platform/Backend.h"
+#include "platform/sdl/CursorCache.h"
+#include "platform/sdl/FormWindow.h"
+#include "platform/sdl/SdlSession.h"
+#include "platform/sdl/SdlSound.h"
+#include "platform/sdl/SteadyClock.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class SdlBackend : public Backend {
+public:
+    // Starts SDL on the display; nullptr with a one-line reason when there is none.
+    static std::unique_ptr<SdlBackend> open(std::string& error);
+
+    const Clock& clock() const override { return clock_; }
+    ScreenSize screen() const override { return screen_; }
+    SoundDevice& sound() override { return sound_; }
+    std::optional<InputEvent> pollEvent() override;
+    void waitForEvent(std::optional<Micros> deadline) override;
+    void present(App& app) override;
+
+private:
+    explicit SdlBackend(std::unique_ptr<SdlSession> session);
+
+    // Where the mouse pointer was last seen: which window, and where in it.
+    struct PointerPlace {
+        Uint32 window = 0;
+        int x = 0;
+        int y = 0;
+    };
+
+    void notice(const SDL_Event& event);
+    std::optional<FormId> formOfWindow(Uint32 windowId) const;
+    FormWindow* windowWithId(Uint32 windowId) const;
+    void showForms(App& app);
+    void focusInputForm(const App& app);
+    void updateTextInput(const App& app);
+    void updateCursor(App& app);
+
+    // Declared first so that SDL stops only after every window, cursor and sound is gone.
+    std::unique_ptr<SdlSession> session_;
+    SteadyClock clock_;
+    ScreenSize screen_;
+    SdlSound sound_;
+    CursorCache cursors_;
+    std::map<FormId, std::unique_ptr<FormWindow>> windows_;
+    std::deque<InputEvent> pending_;
+    Uint32 focusedWindow_ = 0;
+    bool textInput_ = false;
+    std::optional<PointerPlace> pointer_;
+    SDL_Cursor* cursor_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,52 @@
+// The last level: three invaders on the field at once, each new one in the slot just hit, until
+// the last ones of the stage are shot down without replacement.
+#include "playfield/frmInv.h"
+
+#include "game/Game.h"
+#include "playfield/InvaderRange.h"
+#include "state/ModGame.h"
+
+namespace {
+
+// A slot whose invader was hit and that takes no new one: beyond the ruler and beyond any
+// length that can be typed, so it is never seen and never hit.
+constexpr int16_t kRemovedSlot = 1000;
+
+// With more invaders left than this, one is still to come after those on the field.
+constexpr int16_t kInvadersOnField = 2;
+
+} // namespace
+
+void frmInv::PlaceInvadersUltra() {
+    GameState& state = g();
+    mMaxX = millimetreMaxX(drawingWidth(), mPxPerMm);
+    auto& x = state.gInvX;
+    if (state.gHitIndex == 999) {
+        x[0] = RandomPos(game_.random, 10, mMaxX, 1, state.gLastHit1, 0, 0);
+        placeMarker(0);
+        x[1] = RandomPos(game_.random, 10, mMaxX, 1, state.gLastHit1, x[0], 0);
+        placeMarker(1);
+        x[2] = RandomPos(game_.random, 10, mMaxX, 1, state.gLastHit1, x[0], x[1]);
+        placeMarker(2);
+    } else {
+        const auto slot = static_cast<size_t>(state.gHitIndex);
+        x[slot] = state.gRest > kInvadersOnField
+                      ? RandomPos(game_.random, 10, mMaxX, 1, x[0], x[1], x[2])
+                      : kRemovedSlot;
+        placeMarker(slot);
+    }
+    mLeadInv = LowestInvader(state);
+    ShowPrompt(1);
+    if (state.gRest > kInvadersOnField) {
+        // Only the stopped march is switched on: switching on a running one would restart its
+        // wait and hold back an invader that is already on its way down.
+        for (platform::Timer& march : tmrInv) {
+            if (!march.enabled()) {
+                march.setEnabled(true);
+            }
+        }
+    }
+    state.gHitIndex = 999;
+    mLocked = 0;
+    tmrCm.setEnabled(true);
+}

@@ -1,0 +1,118 @@
+# What the real-window checks share: an X server of their own, a program folder of their own,
+# and waiting with time limits instead of fixed sleeps. Source it with the build folder as $1.
+
+set -euo pipefail
+
+BUILD=$(cd "$1" && pwd)
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/pikometron-realwindow-XXXXXX")
+XVFB_PID=""
+STARTED_PIDS=()
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$WORK/game.err" ]; then
+        echo "what the game printed on its error output:" >&2
+        cat "$WORK/game.err" >&2
+    fi
+    exit 1
+}
+
+cleanup() {
+    local pid
+    for pid in "${STARTED_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null ||
+            fail "$tool is missing (Debian packages: xvfb xdotool x11-utils imagemagick)"
+    done
+}
+
+# Runs the test until it holds or the seconds run out: until SECONDS COMMAND...
+until_true() {
+    local limit=$1
+    shift
+    local deadline=$((SECONDS + limit))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Starts an X server with no screen on the first free display number and points DISPLAY at it.
+start_x_server() {
+    need Xvfb xdpyinfo
+    local number
+    for number in $(seq 90 140); do
+        [ -e "/tmp/.X$number-lock" ] && continue
+        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb-$number.log" 2>&1 &
+        XVFB_PID=$!
+        if until_true 5 server_answers "$number"; then
+            export DISPLAY=":$number"
+            return 0
+        fi
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+        XVFB_PID=""
+    done
+    fail "no free display for Xvfb"
+}
+
+server_answers() {
+    kill -0 "$XVFB_PID" 2>/dev/null || return 2
+    xdpyinfo -display ":$1" >/dev/null 2>&1
+}
+
+# A program folder of our own with the binary and its sounds, so the score file lands there.
+make_program_folder() {
+    PROGRAM="$WORK/program"
+    mkdir -p "$PROGRAM"
+    cp "$BUILD/pikometron" "$PROGRAM/"
+    cp "$BUILD"/*.wav "$PROGRAM/" 2>/dev/null || true
+}
+
+# Starts the game in the background from its folder; the process id lands in GAME_PID.
+start_game() {
+    (cd "$PROGRAM" && exec ./pikometron) >>"$WORK/game.out" 2>>"$WORK/game.err" &
+    GAME_PID=$!
+    STARTED_PIDS+=("$GAME_PID")
+}
+
+game_windows() {
+    xdotool search --name 'ピコメトロン' 2>/dev/null || true
+}
+
+has_game_window() {
+    [ -n "$(game_windows)" ]
+}
+
+# The window that has the keyboard is the given one.
+has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+is_running() {
+    kill -0 "$1" 2>/dev/null
+}
+
+is_ended() {
+    ! is_running "$1"
+}
+
+# Waits up to the seconds given for the process to end and puts its exit status in STATUS.
+wait_for_exit() {
+    local pid=$1 limit=$2
+    until_true "$limit" is_ended "$pid" || fail "process $pid still runs after $limit s"
+    STATUS=0
+    wait "$pid" || STATUS=$?
+}

@@ -1,0 +1,319 @@
+// The name entry: its key tables, its keyboard, typing, its limits and the score file it writes.
+#include "screens/NameEntryFilter.h"
+#include "screens/NameEntryKeyTables.h"
+#include "screens/NameEntryUtf8.h"
+#include "screens/frmHighScore.h"
+#include "state/Cp932.h"
+#include "state/ScoreFile.h"
+#include "tests/support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+struct TableCase {
+    const char* name;
+    std::u32string_view text;
+    std::size_t keys;
+};
+
+TEST(NameEntryKeyTablesTest, EveryTextHasOneCharacterPerKeyThatTheScoreFileCanHold) {
+    const TableCase cases[] = {
+        {"mKeyTable(0)", kNameEntryKeyTable[0], kNameEntryKeyCount},
+        {"mKeyTable(1)", kNameEntryKeyTable[1], kNameEntryKeyCount},
+        {"mKeyTable1(0)", kNameEntryKeyTable1[0], kNameEntryKeyCount1},
+        {"mKeyTable1(1)", kNameEntryKeyTable1[1], kNameEntryKeyCount1},
+        {"mKeyTable2(0)", kNameEntryKeyTable2[0], kNameEntryKeyCount2},
+        {"mKeyTable2(1)", kNameEntryKeyTable2[1], kNameEntryKeyCount2},
+    };
+    for (const TableCase& c : cases) {
+        EXPECT_EQ(c.text.size(), c.keys) << c.name;
+        for (std::size_t i = 0; i < c.text.size(); ++i) {
+            EXPECT_TRUE(cp932CanHold(utf8Of(c.text[i]))) << c.name << " index " << i;
+        }
+    }
+    EXPECT_EQ(kNameEntryKeyCount + kNameEntryKeyCount1 + kNameEntryKeyCount2, 135u);
+}
+
+struct LookAlike {
+    std::u32string_view text;
+    std::size_t index;
+    char32_t codePoint;
+};
+
+TEST(NameEntryKeyTablesTest, CharactersEasyToConfuseAreTheRightOnes) {
+    const LookAlike cases[] = {
+        {kNameEntryKeyTable[0], 36, 0xFF0C},  {kNameEntryKeyTable[0], 38, 0x3002},
+        {kNameEntryKeyTable1[0], 46, 0xFF0D}, {kNameEntryKeyTable1[0], 47, 0x00D7},
+        {kNameEntryKeyTable1[0], 48, 0x00F7}, {kNameEntryKeyTable1[0], 50, 0x3000},
+        {kNameEntryKeyTable1[0], 51, 0xFFE5}, {kNameEntryKeyTable1[1], 39, 0xFF5E},
+        {kNameEntryKeyTable1[1], 40, 0x2225}, {kNameEntryKeyTable1[1], 41, 0xFF5C},
+        {kNameEntryKeyTable1[1], 42, 0x2026}, {kNameEntryKeyTable1[1], 43, 0x2025},
+        {kNameEntryKeyTable1[1], 50, 0x30FC},
+    };
+    for (const LookAlike& c : cases) {
+        EXPECT_EQ(static_cast<uint32_t>(c.text[c.index]), static_cast<uint32_t>(c.codePoint))
+            << "index " << c.index;
+    }
+}
+
+TEST(NameEntryUtf8Test, EncodesOneToFourByteCharacters) {
+    EXPECT_EQ(utf8Of(U"a\u00D7\u3042\U0001F600"), "a\xC3\x97\xE3\x81\x82\xF0\x9F\x98\x80");
+    EXPECT_EQ(utf8Of(U'\u3000'), "\xE3\x80\x80");
+    EXPECT_EQ(utf8Of(U""), "");
+}
+
+struct TypedCase {
+    char32_t typed;
+    bool taken;
+};
+
+TEST(NameEntryFilterTest, KeepsOutOnlyReturnAndWhatCodePage932CannotHold) {
+    const TypedCase cases[] = {
+        {U'a', true},
+        {U'7', true},
+        {U'\x1b', true},
+        {U'\t', true},
+        {U'\n', true},
+        {U'\u3042', true},
+        {U'\uFF5E', true},
+        {U'\u3000', true},
+        {U'\r', false},
+        {U'\u00E9', false},
+        {U'\U0001F600', false},
+        {static_cast<char32_t>(0xD800), false}, // a lone surrogate is no character at all
+    };
+    for (const TypedCase& c : cases) {
+        EXPECT_EQ(nameEntryTakes(c.typed), c.taken) << static_cast<uint32_t>(c.typed);
+    }
+}
+
+class NameEntryTest : public ::testing::Test {
+protected:
+    // Opens the name entry for a score of 850 over a best of 700, as the record check does.
+    void start() {
+        h.startWith([this](Game& game) {
+            GameState& g = game.state;
+            g.gPath = pathOverride.empty() ? game.host.programFolder.string() + "/" : pathOverride;
+            g.gTwipsX = kTwipsPerPixel;
+            g.gTwipsY = kTwipsPerPixel;
+            g.gScore = 850;
+            g.gHiScore = 700;
+            g.gHiName = "ぽこぺん　ぴぴ";
+            game.app.load<frmHighScore>(game).showModal();
+            closed = true;
+        });
+        entry = h.find<frmHighScore>();
+        ASSERT_NE(entry, nullptr);
+    }
+
+    // Opens it and forgets its opening jingle, so that a test hears only the key clicks.
+    void open() {
+        start();
+        h.forgetSounds();
+    }
+
+    void clickKeys(std::initializer_list<const Button*> keys) {
+        for (const Button* key : keys) {
+            h.harness().click(*key);
+        }
+    }
+
+    void fillTheName() {
+        for (int i = 0; i < 10; ++i) {
+            h.harness().click(entry->cmdKey2[static_cast<std::size_t>(i)]);
+        }
+        ASSERT_EQ(entry->lblName.caption(), "ＡＢＣＤＥＦＧＨＩＪ");
+        h.forgetSounds();
+    }
+
+    std::string fileBytes() const {
+        std::ifstream input(h.folder() / kScoreFileName, std::ios::binary);
+        return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+    }
+
+    std::vector<std::string> clicks(std::size_t count) const {
+        return std::vector<std::string>(count, "pyu.wav");
+    }
+
+    GameHarness h;
+    std::string pathOverride;
+    frmHighScore* entry = nullptr;
+    bool closed = false;
+};
+
+TEST_F(NameEntryTest, TheLoadTakesTheScoreOverAndShowsAnEmptyNameOnHiraganaKeys) {
+    start();
+    const frmHighScore& shown = *entry;
+    EXPECT_EQ(h.state().gHiScore, 850);
+    EXPECT_EQ(h.state().gScore, 300);
+    EXPECT_EQ(shown.lblPoint.caption(), " 850");
+    EXPECT_EQ(shown.lblName.caption(), "");
+    EXPECT_EQ(shown.cmdKey[0].caption(), "あ");
+    EXPECT_EQ(shown.cmdKey1[50].caption(), "　");
+    EXPECT_EQ(shown.cmdKey2[29].caption(), "？");
+    EXPECT_EQ(h.soundsPlayed(), std::vector<std::string>{"st_clear.wav"});
+    EXPECT_TRUE(shown.takesComposedText());
+    EXPECT_FALSE(shown.hasTitleBar());
+    EXPECT_FALSE(shown.showInTaskbar());
+    // 411 × 442 pixels on a 1024 × 768 screen, centred in twips without rounding.
+    EXPECT_DOUBLE_EQ(shown.width(), 411 * 15);
+    EXPECT_DOUBLE_EQ(shown.height(), 442 * 15);
+    EXPECT_DOUBLE_EQ(shown.left(), (1024 * 15 - 411 * 15) / 2.0);
+    EXPECT_DOUBLE_EQ(shown.top(), (768 * 15 - 442 * 15) / 2.0);
+}
+
+struct KeyPlaceCase {
+    const char* name;
+    const Button* key;
+    Rect bounds;
+};
+
+TEST_F(NameEntryTest, KeysStandInFiveColumnsOnA24PixelPitchInsideThePanel) {
+    open();
+    const KeyPlaceCase cases[] = {
+        {"cmdKey(0)", &entry->cmdKey[0], {8, 48, 25, 25}},
+        {"cmdKey(49)", &entry->cmdKey[49], {104, 264, 25, 25}},
+        {"cmdKey1(0)", &entry->cmdKey1[0], {144, 24, 25, 25}},
+        {"cmdKey1(50)", &entry->cmdKey1[50], {144, 264, 25, 25}},
+        {"cmdKey2(29)", &entry->cmdKey2[29], {376, 144, 25, 25}},
+    };
+    for (const KeyPlaceCase& c : cases) {
+        EXPECT_EQ(c.key->bounds(), c.bounds) << c.name;
+        EXPECT_EQ(&c.key->container(), static_cast<const Surface*>(&entry->picKey)) << c.name;
+    }
+}
+
+TEST_F(NameEntryTest, KeysAddTheirCharacterAndTheSetSwitchKeepsTheName) {
+    open();
+    clickKeys({&entry->cmdKey[0], &entry->cmdKana, &entry->cmdKey[0], &entry->cmdKey1[50]});
+    EXPECT_EQ(entry->lblName.caption(), "あアー");
+    EXPECT_EQ(entry->cmdKey[36].caption(), "＄");
+    EXPECT_EQ(entry->cmdKey2[0].caption(), "ａ");
+    EXPECT_EQ(h.soundsPlayed(), clicks(4));
+
+    h.harness().click(entry->cmdKana);
+    EXPECT_EQ(entry->cmdKey[36].caption(), "，");
+    EXPECT_EQ(entry->lblName.caption(), "あアー");
+}
+
+TEST_F(NameEntryTest, TypedCharactersGoInAsTheyComeSpaceAsAnIdeographicSpace) {
+    open();
+    h.harness().type(U"a1");
+    h.harness().pressKey(keys::Space, U' ');
+    h.harness().pressKey(keys::Escape, U'\x1b');
+    h.harness().keyPress(U'\u3042');
+    EXPECT_EQ(entry->lblName.caption(), "a1\u3000\x1b\u3042");
+    EXPECT_EQ(h.soundsPlayed(), clicks(5));
+}
+
+TEST_F(NameEntryTest, ReturnAndCharactersOutsideCodePage932StayOutSilently) {
+    open();
+    h.harness().pressKey(keys::Return, U'\r');
+    h.harness().keyPress(U'\u00E9');
+    h.harness().keyPress(U'\U0001F600');
+    EXPECT_EQ(entry->lblName.caption(), "");
+    EXPECT_TRUE(h.soundsPlayed().empty());
+}
+
+TEST_F(NameEntryTest, AKeyPressedOnTheKeyboardMovesTheFocusOffTheLastClickedKey) {
+    open();
+    h.harness().click(entry->cmdKey[0]);
+    h.harness().pressKey(keys::Return, U'\r');
+    h.harness().pressKey(keys::Space, U' ');
+    EXPECT_EQ(entry->focused(), &entry->picKey);
+    EXPECT_EQ(entry->lblName.caption(), "あ\u3000") << "Space typed once, the key not pressed";
+}
+
+TEST_F(NameEntryTest, AFullNameTakesNothingMoreAndMakesNoSound) {
+    open();
+    fillTheName();
+    clickKeys({&entry->cmdKey[0], &entry->cmdKey1[0], &entry->cmdKey2[0]});
+    h.harness().pressKey(keys::Space, U' ');
+    h.harness().type(U"z");
+    EXPECT_EQ(entry->lblName.caption(), "ＡＢＣＤＥＦＧＨＩＪ");
+    EXPECT_TRUE(h.soundsPlayed().empty());
+
+    // The set switch still works, and one character removed makes room for one more.
+    h.harness().click(entry->cmdKana);
+    EXPECT_EQ(entry->cmdKey[0].caption(), "ア");
+    h.harness().click(entry->cmdBS);
+    h.harness().click(entry->cmdKey[0]);
+    EXPECT_EQ(entry->lblName.caption(), "ＡＢＣＤＥＦＧＨＩア");
+    EXPECT_EQ(h.soundsPlayed(), clicks(3));
+}
+
+TEST_F(NameEntryTest, BackspaceAndOneBackRemoveTheLastCharacterAndAreSilentOnAnEmptyName) {
+    open();
+    h.harness().click(entry->cmdBS);
+    h.harness().pressKey(keys::Backspace, U'\b');
+    EXPECT_TRUE(h.soundsPlayed().empty());
+
+    clickKeys({&entry->cmdKey[0], &entry->cmdKey[1], &entry->cmdKey[2]});
+    h.harness().pressKey(keys::Backspace, U'\b');
+    EXPECT_EQ(entry->lblName.caption(), "あい");
+    h.harness().click(entry->cmdBS);
+    EXPECT_EQ(entry->lblName.caption(), "あ");
+    EXPECT_EQ(h.soundsPlayed(), clicks(5));
+}
+
+TEST_F(NameEntryTest, ClearAllEmptiesTheNameAndClicksEvenWhenItIsEmpty) {
+    open();
+    h.harness().click(entry->cmdDel);
+    EXPECT_EQ(h.soundsPlayed(), clicks(1));
+    clickKeys({&entry->cmdKey[0], &entry->cmdKey[1]});
+    h.harness().click(entry->cmdDel);
+    EXPECT_EQ(entry->lblName.caption(), "");
+    EXPECT_EQ(h.soundsPlayed(), clicks(4));
+}
+
+TEST_F(NameEntryTest, OkWritesTheScoreAndNameAndCloses) {
+    open();
+    clickKeys({&entry->cmdKey[15], &entry->cmdKey[44], &entry->cmdKey[2]}); // た ろ う
+    h.harness().pressKey(keys::Escape, U'\x1b');
+    h.harness().click(entry->cmdOk);
+
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(h.find<frmHighScore>(), nullptr);
+    EXPECT_EQ(h.state().gHiName, "たろう\x1b");
+    EXPECT_EQ(h.state().gHiScore, 850);
+    EXPECT_EQ(h.soundsPlayed(), clicks(5));
+    EXPECT_EQ(fileBytes(), " 850\r\n\x82\xBD\x82\xEB\x82\xA4\x1b\r\n");
+    EXPECT_EQ(readScoreFile(h.folder() / kScoreFileName), (ScoreRecord{850, "たろう\x1b"}));
+}
+
+TEST_F(NameEntryTest, OkOnAnEmptyNameWritesAnEmptySecondLine) {
+    open();
+    h.harness().click(entry->cmdOk);
+    EXPECT_EQ(h.state().gHiName, "");
+    EXPECT_EQ(fileBytes(), " 850\r\n\r\n");
+}
+
+TEST_F(NameEntryTest, OkClosesAlsoWhenTheFileCannotBeWritten) {
+    pathOverride = (h.folder() / "missing" / "").string();
+    open();
+    h.harness().click(entry->cmdKey[0]);
+    h.harness().click(entry->cmdOk);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(h.state().gHiName, "あ");
+    EXPECT_EQ(h.state().gHiScore, 850);
+    EXPECT_FALSE(std::filesystem::exists(h.folder() / "missing"));
+}
+
+TEST_F(NameEntryTest, NoOtherRequestClosesTheScreen) {
+    open();
+    h.harness().keyDown(keys::F4, keys::AltMask);
+    h.harness().closeWindow(*entry);
+    h.harness().pressKey(keys::Escape, U'\x1b');
+    EXPECT_NE(h.find<frmHighScore>(), nullptr);
+    EXPECT_FALSE(closed);
+}
+
+} // namespace

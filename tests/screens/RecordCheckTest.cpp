@@ -1,0 +1,128 @@
+// The record check: a score above the best opens the name entry in place of the asking screen.
+#include "screens/RecordCheck.h"
+#include "screens/frmHighScore.h"
+#include "state/ScoreFile.h"
+#include "tests/support/GameHarness.h"
+#include "title/frmInvStart.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+using namespace platform;
+
+namespace {
+
+// A screen with one button that makes the check, as the game's "おわり" buttons do, and
+// remembers what the game looked like when its own unload ran.
+class frmAsking : public Form {
+public:
+    explicit frmAsking(Game& game)
+        : Form(game.app, "frmAsking"), cmdEnd(*this, {0, 0, 1200, 405}, "おわり"), game_(game) {
+        setWidth(200 * kTwipsPerPixel);
+        setHeight(100 * kTwipsPerPixel);
+        setTabOrder({&cmdEnd});
+        cmdEnd.on_click = [this] {
+            answer = RecordCheck(game_, *this);
+        };
+    }
+
+    void onUnload() override {
+        hiScoreAtUnload = game_.state.gHiScore;
+        scoreAtUnload = game_.state.gScore;
+        nameEntryLoadedAtUnload = app().find<frmHighScore>() != nullptr;
+    }
+
+    Button cmdEnd;
+    std::optional<bool> answer;
+    int32_t hiScoreAtUnload = 0;
+    int32_t scoreAtUnload = 0;
+    bool nameEntryLoadedAtUnload = false;
+
+private:
+    Game& game_;
+};
+
+struct Scores {
+    int32_t score;
+    int32_t hiScore;
+};
+
+void PrintTo(const Scores& s, std::ostream* out) {
+    *out << s.score << " over " << s.hiScore;
+}
+
+class RecordCheckTest : public ::testing::Test {
+protected:
+    void openAsking(Scores scores) {
+        h.startWith([this, scores](Game& game) {
+            game.state.gPath = game.host.programFolder.string() + "/";
+            game.state.gTwipsX = kTwipsPerPixel;
+            game.state.gTwipsY = kTwipsPerPixel;
+            game.state.gScore = scores.score;
+            game.state.gHiScore = scores.hiScore;
+            asking = &game.app.load<frmAsking>(game);
+            asking->show();
+        });
+    }
+
+    GameHarness h;
+    frmAsking* asking = nullptr;
+};
+
+class NoRecordTest : public RecordCheckTest, public ::testing::WithParamInterface<Scores> {};
+
+TEST_P(NoRecordTest, LeavesEverythingAsItWas) {
+    openAsking(GetParam());
+    h.harness().click(asking->cmdEnd);
+    ASSERT_NE(h.find<frmAsking>(), nullptr);
+    EXPECT_EQ(asking->answer, false);
+    EXPECT_EQ(h.find<frmHighScore>(), nullptr);
+    EXPECT_EQ(h.state().gScore, GetParam().score);
+    EXPECT_EQ(h.state().gHiScore, GetParam().hiScore);
+    EXPECT_TRUE(h.soundsPlayed().empty());
+}
+
+// An equal score is no record, and the comparison is between signed numbers.
+INSTANTIATE_TEST_SUITE_P(NotAboveTheBest, NoRecordTest,
+                         ::testing::Values(Scores{300, 300}, Scores{299, 300}, Scores{-1, 0},
+                                           Scores{2147483647, 2147483647}));
+
+TEST_F(RecordCheckTest, ANewRecordTakesTheScoreOverBeforeTheAskingScreenUnloads) {
+    openAsking({301, 300});
+    h.harness().click(asking->cmdEnd);
+
+    EXPECT_EQ(h.find<frmAsking>(), nullptr);
+    EXPECT_TRUE(asking->nameEntryLoadedAtUnload);
+    EXPECT_EQ(asking->hiScoreAtUnload, 301);
+    EXPECT_EQ(asking->scoreAtUnload, 300);
+    const frmHighScore* nameEntry = h.find<frmHighScore>();
+    ASSERT_NE(nameEntry, nullptr);
+    EXPECT_TRUE(nameEntry->visible());
+    EXPECT_EQ(h.app().inputForm(), nameEntry) << "the name entry is shown modally";
+    EXPECT_EQ(h.soundsPlayed(), std::vector<std::string>{"st_clear.wav"});
+    EXPECT_FALSE(asking->answer.has_value()) << "the check waits for the name entry to close";
+
+    h.harness().click(nameEntry->cmdOk);
+    EXPECT_EQ(h.find<frmHighScore>(), nullptr);
+    EXPECT_EQ(asking->answer, true);
+}
+
+TEST_F(RecordCheckTest, ABestScoreBelow300OpensTheNameEntryFromTheTitleBeforeAnyGame) {
+    ASSERT_TRUE(writeScoreFile(h.folder() / kScoreFileName, 250, "たろう"));
+    h.startAtTitle();
+    h.harness().click(h.find<frmInvStart>()->cmdEnd);
+
+    const frmHighScore* nameEntry = h.find<frmHighScore>();
+    ASSERT_NE(nameEntry, nullptr);
+    EXPECT_EQ(h.find<frmInvStart>(), nullptr);
+    EXPECT_EQ(nameEntry->lblPoint.caption(), " 300");
+    EXPECT_EQ(h.state().gHiScore, 300);
+
+    h.harness().click(nameEntry->cmdOk);
+    EXPECT_TRUE(h.harness().programEnded()) << "no window is left once the name entry closes";
+    EXPECT_EQ(readScoreFile(h.folder() / kScoreFileName), (ScoreRecord{300, ""}));
+}
+
+} // namespace
