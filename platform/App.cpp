@@ -52,7 +52,9 @@ void App::run() {
     destroyUnloadedForms();
 }
 
-void App::end() { throw ProgramEnd{}; }
+void App::end() {
+    throw ProgramEnd{};
+}
 
 Form* App::inputForm() const {
     if (!modalStack_.empty()) {
@@ -131,7 +133,9 @@ void App::chooseActiveForm() {
     }
 }
 
-void App::destroyUnloadedForms() { unloaded_.clear(); }
+void App::destroyUnloadedForms() {
+    unloaded_.clear();
+}
 
 void App::runUntil(const std::function<bool()>& done) {
     ++loopDepth_;
@@ -254,7 +258,9 @@ void App::mouseUp(Form& form, int x, int y) {
     }
 }
 
-void App::closeRequest(Form& form) { keyDown(form, keys::F4, keys::AltMask); }
+void App::closeRequest(Form& form) {
+    keyDown(form, keys::F4, keys::AltMask);
+}
 
 namespace {
 
@@ -269,8 +275,8 @@ Control* controlIn(const Surface& surface, int x, int y) {
             }
             if (auto* box = dynamic_cast<PictureBox*>(child)) {
                 const int inner = box->borderWidth();
-                if (Control* deeper =
-                        controlIn(*box, x - child->bounds().x - inner, y - child->bounds().y - inner)) {
+                if (Control* deeper = controlIn(*box, x - child->bounds().x - inner,
+                                                y - child->bounds().y - inner)) {
                     return deeper;
                 }
             }
@@ -282,6 +288,8 @@ Control* controlIn(const Surface& surface, int x, int y) {
 
 } // namespace
 
-Control* App::controlAt(Form& form, int x, int y) const { return controlIn(form, x, y); }
+Control* App::controlAt(Form& form, int x, int y) const {
+    return controlIn(form, x, y);
+}
 
 } // namespace platform

@@ -8,7 +8,9 @@ namespace platform {
 // Microseconds since an arbitrary start; only differences matter.
 using Micros = int64_t;
 
-constexpr Micros millis(int64_t ms) { return ms * 1000; }
+constexpr Micros millis(int64_t ms) {
+    return ms * 1000;
+}
 
 class Clock {
 public:

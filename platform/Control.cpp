@@ -11,7 +11,9 @@ namespace platform {
 
 namespace {
 
-int nearest(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+int nearest(double value) {
+    return static_cast<int>(std::floor(value + 0.5));
+}
 
 } // namespace
 
@@ -25,7 +27,9 @@ Control::~Control() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
 }
 
-Form& Control::form() const { return container_.owningForm(); }
+Form& Control::form() const {
+    return container_.owningForm();
+}
 
 void Control::setVisible(bool visible) {
     if (visible_ != visible) {
@@ -43,13 +47,21 @@ void Control::setBounds(Rect bounds) {
     changed();
 }
 
-double Control::left() const { return container_.toUserX(bounds_.x); }
+double Control::left() const {
+    return container_.toUserX(bounds_.x);
+}
 
-double Control::top() const { return container_.toUserY(bounds_.y); }
+double Control::top() const {
+    return container_.toUserY(bounds_.y);
+}
 
-double Control::width() const { return bounds_.width / std::abs(container_.pixelsPerUnitX()); }
+double Control::width() const {
+    return bounds_.width / std::abs(container_.pixelsPerUnitX());
+}
 
-double Control::height() const { return bounds_.height / std::abs(container_.pixelsPerUnitY()); }
+double Control::height() const {
+    return bounds_.height / std::abs(container_.pixelsPerUnitY());
+}
 
 void Control::setLeft(double left) {
     Rect r = bounds_;
@@ -85,6 +97,8 @@ bool Control::shownOnScreen() const {
     return container_.owningForm().visible();
 }
 
-void Control::changed() const { container_.owningForm().invalidate(); }
+void Control::changed() const {
+    container_.owningForm().invalidate();
+}
 
 } // namespace platform

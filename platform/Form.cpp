@@ -17,7 +17,9 @@ FormId nextFormId() {
     return ++counter;
 }
 
-int roundPixels(double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5)); }
+int roundPixels(double twips) {
+    return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5));
+}
 
 } // namespace
 
@@ -25,13 +27,21 @@ Form::Form(App& app, std::string name) : app_(app), name_(std::move(name)), id_(
 
 Form::~Form() = default;
 
-void Form::show() { app_.showForm(*this); }
+void Form::show() {
+    app_.showForm(*this);
+}
 
-void Form::showModal() { app_.showModal(*this); }
+void Form::showModal() {
+    app_.showModal(*this);
+}
 
-void Form::hide() { app_.hideForm(*this); }
+void Form::hide() {
+    app_.hideForm(*this);
+}
 
-void Form::unload() { app_.unloadForm(*this); }
+void Form::unload() {
+    app_.unloadForm(*this);
+}
 
 void Form::setCaption(std::string caption) {
     caption_ = std::move(caption);
@@ -102,8 +112,8 @@ void Form::moveFocus(int direction) {
     }
     const auto count = static_cast<int>(tabOrder_.size());
     auto at = std::find(tabOrder_.begin(), tabOrder_.end(), focused_);
-    int index = at == tabOrder_.end() ? (direction > 0 ? -1 : 0)
-                                      : static_cast<int>(at - tabOrder_.begin());
+    int index =
+        at == tabOrder_.end() ? (direction > 0 ? -1 : 0) : static_cast<int>(at - tabOrder_.begin());
     for (int step = 0; step < count; ++step) {
         index = ((index + direction) % count + count) % count;
         if (tabOrder_[static_cast<size_t>(index)]->canTakeFocus()) {
@@ -113,7 +123,9 @@ void Form::moveFocus(int direction) {
     }
 }
 
-void Form::invalidate() { app_.invalidate(); }
+void Form::invalidate() {
+    app_.invalidate();
+}
 
 Canvas Form::render() const {
     Canvas canvas(clientWidth(), clientHeight());

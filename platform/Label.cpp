@@ -1,13 +1,14 @@
 // Draws a label's caption and keeps a self-sizing label as large as its text.
 #include "platform/Label.h"
 
-
 namespace platform {
 
 namespace {
 
 // A label's thin border takes one pixel on each side.
-int borderOf(const LabelStyle& style) { return style.border ? 1 : 0; }
+int borderOf(const LabelStyle& style) {
+    return style.border ? 1 : 0;
+}
 
 } // namespace
 

@@ -10,16 +10,26 @@ namespace platform {
 
 namespace {
 
-int nearest(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+int nearest(double value) {
+    return static_cast<int>(std::floor(value + 0.5));
+}
 
 } // namespace
 
 Line::Line(Surface& container, Color color) : Control(container, Twips{}), color_(color) {}
 
-double Line::x1() const { return container().toUserX(px1_); }
-double Line::y1() const { return container().toUserY(py1_); }
-double Line::x2() const { return container().toUserX(px2_); }
-double Line::y2() const { return container().toUserY(py2_); }
+double Line::x1() const {
+    return container().toUserX(px1_);
+}
+double Line::y1() const {
+    return container().toUserY(py1_);
+}
+double Line::x2() const {
+    return container().toUserX(px2_);
+}
+double Line::y2() const {
+    return container().toUserY(py2_);
+}
 
 void Line::setX1(double x) {
     px1_ = container().toPixelX(x);

@@ -11,8 +11,12 @@ MediaControl::MediaControl(Form& form, std::string name)
     : device_(form.app().backend().sound()), name_(std::move(name)),
       channel_(device_.openChannel(name_)) {}
 
-MediaControl::~MediaControl() { device_.releaseChannel(channel_); }
+MediaControl::~MediaControl() {
+    device_.releaseChannel(channel_);
+}
 
-void MediaControl::command(const std::string& verb) { device_.command(channel_, fileName_, verb); }
+void MediaControl::command(const std::string& verb) {
+    device_.command(channel_, fileName_, verb);
+}
 
 } // namespace platform

@@ -9,11 +9,17 @@ namespace platform {
 PictureBox::PictureBox(Surface& container, Twips design, int border)
     : Control(container, design), border_(border) {}
 
-int PictureBox::clientWidth() const { return std::max(bounds().width - 2 * borderWidth(), 0); }
+int PictureBox::clientWidth() const {
+    return std::max(bounds().width - 2 * borderWidth(), 0);
+}
 
-int PictureBox::clientHeight() const { return std::max(bounds().height - 2 * borderWidth(), 0); }
+int PictureBox::clientHeight() const {
+    return std::max(bounds().height - 2 * borderWidth(), 0);
+}
 
-void PictureBox::onResized() { resetLayers(); }
+void PictureBox::onResized() {
+    resetLayers();
+}
 
 void PictureBox::render(Canvas& target, int originX, int originY) const {
     const Rect& r = bounds();

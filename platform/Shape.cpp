@@ -5,7 +5,8 @@
 
 namespace platform {
 
-Shape::Shape(Surface& container, Twips design, Color fill) : Control(container, design), fill_(fill) {}
+Shape::Shape(Surface& container, Twips design, Color fill)
+    : Control(container, design), fill_(fill) {}
 
 void Shape::render(Canvas& target, int originX, int originY) const {
     const Rect& r = bounds();

@@ -10,7 +10,9 @@ namespace platform {
 
 namespace {
 
-int toPixel(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+int toPixel(double value) {
+    return static_cast<int>(std::floor(value + 0.5));
+}
 
 } // namespace
 
@@ -44,21 +46,37 @@ void Surface::setScaleWidth(double width) {
     setScale(scaleLeft(), scaleTop(), width, scaleHeight());
 }
 
-double Surface::scaleWidth() const { return userScale_ ? scaleWidth_ : clientWidth(); }
+double Surface::scaleWidth() const {
+    return userScale_ ? scaleWidth_ : clientWidth();
+}
 
-double Surface::scaleHeight() const { return userScale_ ? scaleHeight_ : clientHeight(); }
+double Surface::scaleHeight() const {
+    return userScale_ ? scaleHeight_ : clientHeight();
+}
 
-double Surface::pixelsPerUnitX() const { return clientWidth() / scaleWidth(); }
+double Surface::pixelsPerUnitX() const {
+    return clientWidth() / scaleWidth();
+}
 
-double Surface::pixelsPerUnitY() const { return clientHeight() / scaleHeight(); }
+double Surface::pixelsPerUnitY() const {
+    return clientHeight() / scaleHeight();
+}
 
-double Surface::toPixelX(double x) const { return (x - scaleLeft()) * pixelsPerUnitX(); }
+double Surface::toPixelX(double x) const {
+    return (x - scaleLeft()) * pixelsPerUnitX();
+}
 
-double Surface::toPixelY(double y) const { return (y - scaleTop()) * pixelsPerUnitY(); }
+double Surface::toPixelY(double y) const {
+    return (y - scaleTop()) * pixelsPerUnitY();
+}
 
-double Surface::toUserX(double px) const { return px / pixelsPerUnitX() + scaleLeft(); }
+double Surface::toUserX(double px) const {
+    return px / pixelsPerUnitX() + scaleLeft();
+}
 
-double Surface::toUserY(double py) const { return py / pixelsPerUnitY() + scaleTop(); }
+double Surface::toUserY(double py) const {
+    return py / pixelsPerUnitY() + scaleTop();
+}
 
 void Surface::cls() {
     ensureLayers();
@@ -95,8 +113,8 @@ void Surface::drawCircle(double cx, double cy, double radius, Color border) {
     owningForm().invalidate();
 }
 
-void Surface::drawArc(double cx, double cy, double radius, double startDegrees,
-                      double endDegrees, Color color) {
+void Surface::drawArc(double cx, double cy, double radius, double startDegrees, double endDegrees,
+                      Color color) {
     drawingLayer().arc(toPixelX(cx), toPixelY(cy), radius * std::abs(pixelsPerUnitX()),
                        startDegrees, endDegrees, color);
     owningForm().invalidate();

@@ -32,5 +32,6 @@ inline LevelSettings levelSettings(int16_t level) {
 // level never gets the finest scale of 5.
 inline int16_t pxPerMmFor(int16_t level, float r) {
     const int choices = level == 1 ? 2 : 3;
-    return static_cast<int16_t>(std::floor(r * choices + 3));
+    // Worked in double: in single precision the highest draw would round up to one more choice.
+    return static_cast<int16_t>(std::floor(static_cast<double>(r) * choices + 3));
 }

@@ -101,19 +101,19 @@ public:
     platform::MediaControl mmcUfo2;
 
     // The play field's own state, shared by all its parts.
-    int16_t mLocked = 0;      // 1 while typing is locked out
-    int16_t mPxPerMm = 0;     // screen pixels per ruler millimetre: 3, 4 or 5
-    float mImgOffset = 0;     // added to an x to centre a 32-pixel picture on it
+    int16_t mLocked = 0;              // 1 while typing is locked out
+    int16_t mPxPerMm = 0;             // screen pixels per ruler millimetre: 3, 4 or 5
+    float mImgOffset = 0;             // added to an x to centre a 32-pixel picture on it
     std::array<int16_t, 4> mPoints{}; // points of a hit by colour band
-    int16_t mBaseX = 0;       // the red line's x
-    int16_t mDir = 1;         // +1 or -1: the measuring direction from the red line
-    int16_t mLeadInv = 0;     // the invader whose march plays the step sounds
+    int16_t mBaseX = 0;               // the red line's x
+    int16_t mDir = 1;                 // +1 or -1: the measuring direction from the red line
+    int16_t mLeadInv = 0;             // the invader whose march plays the step sounds
     float mTwipsX = 0;
     float mTwipsY = 0;
-    int16_t mUfoX = -20;      // the UFO's x; -20 is parked out of sight
-    int16_t mUfoY = 200;      // height of the UFO picture's top edge
-    int16_t mUfoTargetX = 0;  // where the UFO hovers; 0 while no flight is under way
-    int16_t mMaxX = 0;        // the largest x the current placement may draw
+    int16_t mUfoX = -20;     // the UFO's x; -20 is parked out of sight
+    int16_t mUfoY = 200;     // height of the UFO picture's top edge
+    int16_t mUfoTargetX = 0; // where the UFO hovers; 0 while no flight is under way
+    int16_t mMaxX = 0;       // the largest x the current placement may draw
 
     // Window.cpp
     void InitField();

@@ -43,8 +43,6 @@ struct GameState {
     std::string gHiName;
     // The program's folder in UTF-8, ending with "/"; the score and sound files live there.
     std::string gPath;
-    // The number of the file handle that start-up reads the score file through, as text.
-    std::string gFileNo;
     // 0 until the first game of the run starts, then 1 for the rest of the run.
     int16_t gStarted = 0;
     // The outcome of the shot under way: 0 to 2 the invader slot hit, 77 the UFO, 999 a miss.

@@ -19,8 +19,8 @@ std::string folderWithSeparator(const std::filesystem::path& folder) {
 void copyInvaderPictures(Game& game) {
     frmImgBox& box = game.app.load<frmImgBox>(game.app);
     box.hide();
-    const std::array<const std::array<platform::Image, 3>*, 4> colours{
-        &box.imgInvR, &box.imgInvY, &box.imgInvG, &box.imgInvB};
+    const std::array<const std::array<platform::Image, 3>*, 4> colours{&box.imgInvR, &box.imgInvY,
+                                                                       &box.imgInvG, &box.imgInvB};
     for (size_t colour = 0; colour < colours.size(); ++colour) {
         for (size_t frame = 0; frame < 3; ++frame) {
             game.state.gInvPic[frame][colour] = (*colours[colour])[frame].picture();
@@ -35,8 +35,6 @@ void InitGame(Game& game) {
     GameState& g = game.state;
     g.gPath = folderWithSeparator(game.host.programFolder);
     copyInvaderPictures(game);
-    // Start-up reads the score file through the first free file handle.
-    g.gFileNo = "1";
     const ScoreRecord record = readScoreFile(std::filesystem::path(g.gPath) / kScoreFileName);
     g.gHiScore = record.hiScore;
     g.gHiName = record.hiName;

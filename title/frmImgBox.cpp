@@ -17,8 +17,8 @@ void fill(std::array<Image, 3>& images, int colour) {
 } // namespace
 
 frmImgBox::frmImgBox(platform::App& app)
-    : Form(app, "frmImgBox"),
-      imgInvR{Image{*this, Twips{}}, Image{*this, Twips{}}, Image{*this, Twips{}}},
+    : Form(app, "frmImgBox"), imgInvR{Image{*this, Twips{}}, Image{*this, Twips{}},
+                                      Image{*this, Twips{}}},
       imgInvY{Image{*this, Twips{}}, Image{*this, Twips{}}, Image{*this, Twips{}}},
       imgInvG{Image{*this, Twips{}}, Image{*this, Twips{}}, Image{*this, Twips{}}},
       imgInvB{Image{*this, Twips{}}, Image{*this, Twips{}}, Image{*this, Twips{}}} {
@@ -28,4 +28,6 @@ frmImgBox::frmImgBox(platform::App& app)
     fill(imgInvB, 3);
 }
 
-void frmImgBox::onLoad() { hide(); }
+void frmImgBox::onLoad() {
+    hide();
+}

@@ -39,8 +39,9 @@ frmInvStart::frmInvStart(Game& game)
                  .foreColor = rgb(0, 0, 128),
                  .transparent = true,
                  .alignment = Alignment::Center}),
-      cmdEnd(*this, {5625, 90, 1200, 405}, "おわり"), picDemo(*this, {45, 600, 6795, 3660}),
-      imgInv{Image(picDemo, {5940, 90, 660, 600}), Image(picDemo, {75, 1110, 660, 600})},
+      cmdEnd(*this, {5625, 90, 1200, 405}, "おわり"),
+      picDemo(*this, {45, 600, 6795, 3660}), imgInv{Image(picDemo, {5940, 90, 660, 600}),
+                                                    Image(picDemo, {75, 1110, 660, 600})},
       tmrInv(*this, 400), mmcPopi(*this, "mmcPopi"), picD(*this, {45, 4335, 6795, 855}),
       lblD1(picD, {45, 120, 1380, 195}, "レベルをえらんで", kCaptionStyle),
       lblD2(picD, {45, 420, 1395, 195}, "ゲーム スタート !!", kCaptionStyle),
@@ -65,12 +66,24 @@ frmInvStart::frmInvStart(Game& game)
     }
     setTabOrder({&cmdLo, &cmdMid, &comHigh, &cmdEnd, &picDemo, &picD, &cmdVer, &picHiScore});
 
-    cmdLo.on_click = [this] { chooseLevel(1, 1); };
-    cmdMid.on_click = [this] { chooseLevel(2, 1); };
-    comHigh.on_click = [this] { chooseLevel(3, 1); };
-    cmdEnd.on_click = [this] { cmdEnd_Click(); };
-    cmdVer.on_click = [this] { cmdVer_Click(); };
-    tmrInv.on_timer = [this] { tmrInv_Timer(); };
+    cmdLo.on_click = [this] {
+        chooseLevel(1, 1);
+    };
+    cmdMid.on_click = [this] {
+        chooseLevel(2, 1);
+    };
+    comHigh.on_click = [this] {
+        chooseLevel(3, 1);
+    };
+    cmdEnd.on_click = [this] {
+        cmdEnd_Click();
+    };
+    cmdVer.on_click = [this] {
+        cmdVer_Click();
+    };
+    tmrInv.on_timer = [this] {
+        tmrInv_Timer();
+    };
 }
 
 void frmInvStart::onLoad() {
@@ -153,4 +166,6 @@ void frmInvStart::cmdEnd_Click() {
     }
 }
 
-void frmInvStart::cmdVer_Click() { app().load<frmVer>(game_).showModal(); }
+void frmInvStart::cmdVer_Click() {
+    app().load<frmVer>(game_).showModal();
+}

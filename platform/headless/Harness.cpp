@@ -21,7 +21,9 @@ Harness::Harness(ScreenSize screen) : backend_(screen) {
     backend_.setIdleHandler([this](std::optional<Micros> deadline) { park(deadline); });
 }
 
-Harness::~Harness() { stop(); }
+Harness::~Harness() {
+    stop();
+}
 
 void Harness::start(std::function<void(App&)> program) {
     thread_ = std::thread([this, program = std::move(program)] {
@@ -105,9 +107,13 @@ void Harness::post(InputEvent event) {
     resume();
 }
 
-void Harness::keyDown(int keyCode, int shift) { post(KeyDownEvent{keyCode, shift}); }
+void Harness::keyDown(int keyCode, int shift) {
+    post(KeyDownEvent{keyCode, shift});
+}
 
-void Harness::keyPress(char32_t character) { post(KeyPressEvent{character}); }
+void Harness::keyPress(char32_t character) {
+    post(KeyPressEvent{character});
+}
 
 void Harness::pressKey(int keyCode, char32_t character, int shift) {
     keyDown(keyCode, shift);
@@ -143,6 +149,8 @@ void Harness::click(const Control& control) {
     post(MouseUpEvent{form, x, y});
 }
 
-void Harness::closeWindow(const Form& form) { post(CloseRequestEvent{form.id()}); }
+void Harness::closeWindow(const Form& form) {
+    post(CloseRequestEvent{form.id()});
+}
 
 } // namespace platform

@@ -9,8 +9,8 @@ namespace platform {
 
 class FormWindow {
 public:
-    // Creates the window hidden at its final place (moving it later is lost when the window
-    // system re-creates it); throws std::runtime_error when SDL cannot make it.
+    // Creates the window hidden, already at its final place so that it never shows up
+    // elsewhere first; throws std::runtime_error when SDL cannot make it.
     explicit FormWindow(const WindowLook& look);
 
     Uint32 id() const { return SDL_GetWindowID(window_.get()); }

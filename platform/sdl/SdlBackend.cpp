@@ -29,13 +29,15 @@ SdlBackend::SdlBackend(std::unique_ptr<SdlSession> session) : session_(std::move
     cursor_ = SDL_GetDefaultCursor();
 }
 
+// Keys are read the way the input form wanted them when the loop last went idle: a screen that
+// takes composed text only comes up through input that was handled before that.
 std::optional<InputEvent> SdlBackend::pollEvent() {
+    const FormOfWindow formOf = [this](Uint32 id) {
+        return formOfWindow(id);
+    };
     SDL_Event event;
     while (pending_.empty() && SDL_PollEvent(&event)) {
         notice(event);
-        const auto formOf = [this](Uint32 id) {
-            return formOfWindow(id);
-        };
         for (InputEvent& translated : translateEvent(event, textInput_, formOf)) {
             pending_.push_back(translated);
         }

@@ -43,7 +43,8 @@ TEST(AppLoopTest, CodeAfterAModalShowRunsWhenThatFormUnloads) {
         harness.app().find<SecondForm>()->unload();
     };
     harness.click(harness.app().find<SecondForm>()->button);
-    EXPECT_EQ(journal, (Journal{"first load", "second load", "second unload", "first after modal"}));
+    EXPECT_EQ(journal,
+              (Journal{"first load", "second load", "second unload", "first after modal"}));
 }
 
 TEST(AppLoopTest, OnlyTheModalFormTakesInputWhileOtherFormsTimersFire) {
@@ -78,7 +79,9 @@ TEST(AppLoopTest, EndLeavesEveryModalLoopAndRunsNothingFurther) {
         app.run();
     });
     harness.click(harness.app().find<FirstForm>()->button);
-    harness.app().find<SecondForm>()->button.on_click = [&] { harness.app().end(); };
+    harness.app().find<SecondForm>()->button.on_click = [&] {
+        harness.app().end();
+    };
     harness.click(harness.app().find<SecondForm>()->button);
     EXPECT_TRUE(harness.programEnded());
     EXPECT_TRUE(harness.endedAtOnce());
@@ -90,7 +93,9 @@ TEST(AppLoopTest, TheProgramEndsWhenItsLastFormUnloads) {
     Journal journal;
     harness.start([&](App& app) {
         FirstForm& first = app.load<FirstForm>(app, journal);
-        first.button.on_click = [&] { first.unload(); };
+        first.button.on_click = [&] {
+            first.unload();
+        };
         first.show();
         app.run();
     });

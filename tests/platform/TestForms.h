@@ -18,9 +18,15 @@ public:
         setWidth(300 * 15);
         setHeight(200 * 15);
         setTabOrder({&button, &other});
-        button.on_click = [this] { note("click"); };
-        other.on_click = [this] { note("other"); };
-        timer.on_timer = [this] { note("tick"); };
+        button.on_click = [this] {
+            note("click");
+        };
+        other.on_click = [this] {
+            note("other");
+        };
+        timer.on_timer = [this] {
+            note("tick");
+        };
     }
 
     void onLoad() override { note("load"); }

@@ -28,7 +28,9 @@ protected:
 
 TEST_F(TimerTest, FiresOncePerIntervalWhileSwitchedOn) {
     start();
-    form->timer.on_timer = [this] { ticks.push_back(harness.now()); };
+    form->timer.on_timer = [this] {
+        ticks.push_back(harness.now());
+    };
     form->timer.setEnabled(true);
     harness.advanceMs(350);
     EXPECT_EQ(ticks, (std::vector<Micros>{millis(100), millis(200), millis(300)}));
@@ -36,7 +38,9 @@ TEST_F(TimerTest, FiresOncePerIntervalWhileSwitchedOn) {
 
 TEST_F(TimerTest, SwitchingOnAgainRestartsTheInterval) {
     start();
-    form->timer.on_timer = [this] { ticks.push_back(harness.now()); };
+    form->timer.on_timer = [this] {
+        ticks.push_back(harness.now());
+    };
     form->timer.setEnabled(true);
     harness.advanceMs(80);
     form->timer.setEnabled(true);
@@ -61,7 +65,9 @@ TEST_F(TimerTest, AHandlerThatSwitchesItselfOffAndOnWaitsAWholeInterval) {
 TEST_F(TimerTest, IntervalsDownToTwoMillisecondsAreKept) {
     start();
     form->timer.setInterval(2);
-    form->timer.on_timer = [this] { ticks.push_back(harness.now()); };
+    form->timer.on_timer = [this] {
+        ticks.push_back(harness.now());
+    };
     form->timer.setEnabled(true);
     harness.advanceMs(9);
     EXPECT_EQ(ticks, (std::vector<Micros>{millis(2), millis(4), millis(6), millis(8)}));
@@ -69,7 +75,9 @@ TEST_F(TimerTest, IntervalsDownToTwoMillisecondsAreKept) {
 
 TEST_F(TimerTest, ASwitchedOffTimerDropsItsPendingTick) {
     start();
-    form->timer.on_timer = [this] { ticks.push_back(harness.now()); };
+    form->timer.on_timer = [this] {
+        ticks.push_back(harness.now());
+    };
     form->timer.setEnabled(true);
     harness.advanceMs(99);
     form->timer.setEnabled(false);
@@ -103,8 +111,12 @@ TEST_F(TimerTest, UnloadingAFormStopsItsTimersWhileOtherFormsTickOn) {
         app.run();
     });
     int secondTicks = 0;
-    form->timer.on_timer = [this] { ticks.push_back(harness.now()); };
-    second->timer.on_timer = [&] { ++secondTicks; };
+    form->timer.on_timer = [this] {
+        ticks.push_back(harness.now());
+    };
+    second->timer.on_timer = [&] {
+        ++secondTicks;
+    };
     form->timer.setEnabled(true);
     second->timer.setEnabled(true);
     harness.advanceMs(150);

@@ -66,6 +66,9 @@ TEST(PxPerMmTest, EasiestLevelNeverGetsFivePixelsPerMillimetre) {
     EXPECT_EQ(pxPerMmFor(1, 0.4999f), 3);
     EXPECT_EQ(pxPerMmFor(1, 0.5f), 4);
     EXPECT_EQ(pxPerMmFor(1, 0.9999f), 4);
+    // The highest value the generator can give, 1 - 2^-24.
+    EXPECT_EQ(pxPerMmFor(1, 0.99999994f), 4);
+    EXPECT_EQ(pxPerMmFor(2, 0.99999994f), 5);
     EXPECT_EQ(pxPerMmFor(2, 0.3333f), 3);
     EXPECT_EQ(pxPerMmFor(3, 0.5f), 4);
     EXPECT_EQ(pxPerMmFor(4, 0.9999f), 5);
@@ -122,15 +125,15 @@ TEST_F(FieldWindowTest, SettingUpAgainStartsTheStageAfreshWithoutGrowingTheCapti
 TEST_F(FieldWindowTest, HideFieldHidesTheFieldsPartsAndShowFieldBringsThemBack) {
     startPlayField(1, 1);
     frmInv& form = field();
+    const std::array<const Control*, 6> parts{&form.picMain,   &form.picInp, &form.picMsg,
+                                              &form.cmdChange, &form.cmdEnd, &form.cmdHelp};
     form.HideField();
-    for (const Control* part : {static_cast<const Control*>(&form.picMain), &form.picInp,
-                                &form.picMsg, &form.cmdChange, &form.cmdEnd, &form.cmdHelp}) {
+    for (const Control* part : parts) {
         EXPECT_FALSE(part->visible());
     }
     EXPECT_TRUE(form.visible());
     form.ShowField();
-    for (const Control* part : {static_cast<const Control*>(&form.picMain), &form.picInp,
-                                &form.picMsg, &form.cmdChange, &form.cmdEnd, &form.cmdHelp}) {
+    for (const Control* part : parts) {
         EXPECT_TRUE(part->visible());
     }
     EXPECT_EQ(form.lblMsg[0].caption(), "キーボードから");

@@ -6,6 +6,7 @@
 #include "resources/Sprites.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 void PlayFieldFixture::startPlayField(int16_t level, int16_t stage, int32_t score,
                                       int16_t pxPerMm) {

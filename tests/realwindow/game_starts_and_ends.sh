@@ -19,13 +19,17 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$X,$Y,$WIDTH,$HEIGHT" = "282,217,461,353" ] ||
     fail "title window at $X,$Y size ${WIDTH}x$HEIGHT, expected 282,217 size 461x353"
 
-# The level-choice band is dark red: the window really shows the drawn screen.
+# The level-choice band is dark red: the window really shows the drawn screen. The first
+# picture may come a moment after the window, so look again for a while.
 screenshot="$BUILD/realwindow-title.png"
-import -window root "$screenshot"
-red_pixels=$(convert "$screenshot" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
-    -fill black +opaque 'rgb(192,0,0)' -fill white -opaque 'rgb(192,0,0)' \
-    -format '%[fx:round(mean*w*h)]' info:)
-[ "$red_pixels" -gt 5000 ] || fail "only $red_pixels pixels of the red level band on screen"
+red_band_on_screen() {
+    import -window root "$screenshot"
+    red_pixels=$(convert "$screenshot" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
+        -fill black +opaque 'rgb(192,0,0)' -fill white -opaque 'rgb(192,0,0)' \
+        -format '%[fx:round(mean*w*h)]' info:)
+    [ "$red_pixels" -gt 5000 ]
+}
+until_true 5 red_band_on_screen || fail "only $red_pixels pixels of the red level band on screen"
 
 xdotool key alt+F4
 wait_for_exit "$GAME_PID" 5

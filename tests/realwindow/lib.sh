@@ -57,10 +57,14 @@ start_x_server() {
         [ -e "/tmp/.X$number-lock" ] && continue
         Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb-$number.log" 2>&1 &
         XVFB_PID=$!
-        if until_true 5 server_answers "$number"; then
-            export DISPLAY=":$number"
-            return 0
-        fi
+        local deadline=$((SECONDS + 5))
+        while is_running "$XVFB_PID" && [ "$SECONDS" -lt "$deadline" ]; do
+            if server_answers "$number"; then
+                export DISPLAY=":$number"
+                return 0
+            fi
+            sleep 0.1
+        done
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
         XVFB_PID=""
@@ -68,9 +72,13 @@ start_x_server() {
     fail "no free display for Xvfb"
 }
 
+# Our server answers on the display: another check may have started one on the same number a
+# moment earlier, and then ours ends while theirs answers; the lock file names the owner.
 server_answers() {
-    kill -0 "$XVFB_PID" 2>/dev/null || return 2
-    xdpyinfo -display ":$1" >/dev/null 2>&1
+    xdpyinfo -display ":$1" >/dev/null 2>&1 || return 1
+    local owner=""
+    read -r owner <"/tmp/.X$1-lock" 2>/dev/null || true
+    [ "$owner" = "$XVFB_PID" ]
 }
 
 # A program folder of our own with the binary and its sounds, so the score file lands there.

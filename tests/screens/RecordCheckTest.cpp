@@ -14,34 +14,41 @@ using namespace platform;
 
 namespace {
 
-// A screen with one button that makes the check, as the game's "おわり" buttons do, and
-// remembers what the game looked like when its own unload ran.
-class frmAsking : public Form {
-public:
-    explicit frmAsking(Game& game)
-        : Form(game.app, "frmAsking"), cmdEnd(*this, {0, 0, 1200, 405}, "おわり"), game_(game) {
-        setWidth(200 * kTwipsPerPixel);
-        setHeight(100 * kTwipsPerPixel);
-        setTabOrder({&cmdEnd});
-        cmdEnd.on_click = [this] {
-            answer = RecordCheck(game_, *this);
-        };
-    }
-
-    void onUnload() override {
-        hiScoreAtUnload = game_.state.gHiScore;
-        scoreAtUnload = game_.state.gScore;
-        nameEntryLoadedAtUnload = app().find<frmHighScore>() != nullptr;
-    }
-
-    Button cmdEnd;
+// What the asking screen saw; kept by the test, as the screen itself is gone once it unloads.
+struct AskingLog {
     std::optional<bool> answer;
     int32_t hiScoreAtUnload = 0;
     int32_t scoreAtUnload = 0;
     bool nameEntryLoadedAtUnload = false;
+};
+
+// A screen with one button that makes the check, as the game's "おわり" buttons do, and
+// notes what the game looked like when its own unload ran.
+class frmAsking : public Form {
+public:
+    frmAsking(Game& game, AskingLog& log)
+        : Form(game.app, "frmAsking"), cmdEnd(*this, {0, 0, 1200, 405}, "おわり"), game_(game),
+          log_(log) {
+        setWidth(200 * kTwipsPerPixel);
+        setHeight(100 * kTwipsPerPixel);
+        setTabOrder({&cmdEnd});
+        cmdEnd.on_click = [this] {
+            const bool answer = RecordCheck(game_, *this);
+            log_.answer = answer;
+        };
+    }
+
+    void onUnload() override {
+        log_.hiScoreAtUnload = game_.state.gHiScore;
+        log_.scoreAtUnload = game_.state.gScore;
+        log_.nameEntryLoadedAtUnload = app().find<frmHighScore>() != nullptr;
+    }
+
+    Button cmdEnd;
 
 private:
     Game& game_;
+    AskingLog& log_;
 };
 
 struct Scores {
@@ -62,11 +69,12 @@ protected:
             game.state.gTwipsY = kTwipsPerPixel;
             game.state.gScore = scores.score;
             game.state.gHiScore = scores.hiScore;
-            asking = &game.app.load<frmAsking>(game);
+            asking = &game.app.load<frmAsking>(game, log);
             asking->show();
         });
     }
 
+    AskingLog log;
     GameHarness h;
     frmAsking* asking = nullptr;
 };
@@ -77,7 +85,7 @@ TEST_P(NoRecordTest, LeavesEverythingAsItWas) {
     openAsking(GetParam());
     h.harness().click(asking->cmdEnd);
     ASSERT_NE(h.find<frmAsking>(), nullptr);
-    EXPECT_EQ(asking->answer, false);
+    EXPECT_EQ(log.answer, false);
     EXPECT_EQ(h.find<frmHighScore>(), nullptr);
     EXPECT_EQ(h.state().gScore, GetParam().score);
     EXPECT_EQ(h.state().gHiScore, GetParam().hiScore);
@@ -94,19 +102,19 @@ TEST_F(RecordCheckTest, ANewRecordTakesTheScoreOverBeforeTheAskingScreenUnloads)
     h.harness().click(asking->cmdEnd);
 
     EXPECT_EQ(h.find<frmAsking>(), nullptr);
-    EXPECT_TRUE(asking->nameEntryLoadedAtUnload);
-    EXPECT_EQ(asking->hiScoreAtUnload, 301);
-    EXPECT_EQ(asking->scoreAtUnload, 300);
+    EXPECT_TRUE(log.nameEntryLoadedAtUnload);
+    EXPECT_EQ(log.hiScoreAtUnload, 301);
+    EXPECT_EQ(log.scoreAtUnload, 300);
     const frmHighScore* nameEntry = h.find<frmHighScore>();
     ASSERT_NE(nameEntry, nullptr);
     EXPECT_TRUE(nameEntry->visible());
     EXPECT_EQ(h.app().inputForm(), nameEntry) << "the name entry is shown modally";
     EXPECT_EQ(h.soundsPlayed(), std::vector<std::string>{"st_clear.wav"});
-    EXPECT_FALSE(asking->answer.has_value()) << "the check waits for the name entry to close";
+    EXPECT_FALSE(log.answer.has_value()) << "the check waits for the name entry to close";
 
     h.harness().click(nameEntry->cmdOk);
     EXPECT_EQ(h.find<frmHighScore>(), nullptr);
-    EXPECT_EQ(asking->answer, true);
+    EXPECT_EQ(log.answer, true);
 }
 
 TEST_F(RecordCheckTest, ABestScoreBelow300OpensTheNameEntryFromTheTitleBeforeAnyGame) {

@@ -2,10 +2,13 @@
 #include "tests/support/GameHarness.h"
 
 GameHarness::GameHarness(platform::ScreenSize screen)
-    : harness_(screen),
-      game_(harness_.app(), Host{folder_.path(), [this] { return anotherCopyRuns_; }}) {}
+    : harness_(screen), game_(harness_.app(), Host{folder_.path(), [this] {
+                                                       return anotherCopyRuns_;
+                                                   }}) {}
 
-GameHarness::~GameHarness() { harness_.stop(); }
+GameHarness::~GameHarness() {
+    harness_.stop();
+}
 
 void GameHarness::startAtTitle() {
     harness_.start([this](platform::App&) { runGame(game_); });

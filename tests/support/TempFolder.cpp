@@ -7,7 +7,8 @@
 #include <system_error>
 
 TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pikometron-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pikometron-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary folder");
     }

@@ -80,12 +80,9 @@ struct KeyChoice {
 };
 
 TEST_F(TitleScreenTest, FunctionKeysChooseWhateverModifiersAreHeld) {
-    const KeyChoice cases[] = {{keys::F1, keys::ShiftMask, 1, 1},
-                               {keys::F4, 0, 2, 1},
-                               {keys::F4, keys::CtrlMask, 2, 1},
-                               {keys::F4, keys::ShiftMask, 2, 1},
-                               {keys::F10, 0, 4, 1},
-                               {119, keys::AltMask, 3, 2}};
+    const KeyChoice cases[] = {
+        {keys::F1, keys::ShiftMask, 1, 1}, {keys::F4, 0, 2, 1},  {keys::F4, keys::CtrlMask, 2, 1},
+        {keys::F4, keys::ShiftMask, 2, 1}, {keys::F10, 0, 4, 1}, {119, keys::AltMask, 3, 2}};
     for (const KeyChoice& c : cases) {
         GameHarness game;
         game.startAtTitle();
