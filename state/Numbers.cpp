@@ -46,7 +46,11 @@ int32_t wholeDivide(double dividend, double divisor) {
 }
 
 std::string decimalWithBlank(int64_t number) {
-    return number < 0 ? decimal(number) : " " + decimal(number);
+    std::string text = decimal(number);
+    if (number >= 0) {
+        text.insert(text.begin(), ' ');
+    }
+    return text;
 }
 
 std::string decimal(int64_t number) {
