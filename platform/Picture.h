@@ -20,6 +20,10 @@ public:
     void set(int x, int y, Color c) { pixels_[index(x, y)] = c; }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
+    // One row of pixels, left to right, for code that walks a whole picture quickly.
+    const Color* row(int y) const { return &pixels_[index(0, y)]; }
+    Color* row(int y) { return &pixels_[index(0, y)]; }
+
 private:
     size_t index(int x, int y) const { return static_cast<size_t>(y * width_ + x); }
 

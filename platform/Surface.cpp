@@ -80,7 +80,10 @@ double Surface::toUserY(double py) const {
 
 void Surface::cls() {
     ensureLayers();
-    upper_->fill(kTransparent);
+    if (upperUsed_) {
+        upper_->fill(kTransparent);
+        upperUsed_ = false;
+    }
     if (autoRedraw_) {
         repaintBackground();
     }
@@ -122,7 +125,11 @@ void Surface::drawArc(double cx, double cy, double radius, double startDegrees, 
 
 Canvas& Surface::drawingLayer() {
     ensureLayers();
-    return autoRedraw_ ? *persistent_ : *upper_;
+    if (autoRedraw_) {
+        return *persistent_;
+    }
+    upperUsed_ = true;
+    return *upper_;
 }
 
 void Surface::ensureLayers() const {
@@ -133,6 +140,7 @@ void Surface::ensureLayers() const {
     }
     persistent_ = std::make_unique<Canvas>(w, h);
     upper_ = std::make_unique<Canvas>(w, h);
+    upperUsed_ = false;
     repaintBackground();
 }
 
@@ -154,7 +162,9 @@ void Surface::repaintBackground() const {
 void Surface::renderContents(Canvas& target, int originX, int originY) const {
     ensureLayers();
     target.draw(*persistent_, originX, originY);
-    target.draw(*upper_, originX, originY);
+    if (upperUsed_) {
+        target.draw(*upper_, originX, originY);
+    }
     for (bool windowed : {false, true}) {
         for (const Control* child : children_) {
             if (child->visible() && child->isWindowed() == windowed) {

@@ -97,6 +97,9 @@ private:
     bool autoRedraw_ = false;
     mutable std::unique_ptr<Canvas> persistent_;
     mutable std::unique_ptr<Canvas> upper_;
+    // Whether anything was drawn above the persistent layer since the last clear; an empty
+    // layer is left out when the area is painted.
+    mutable bool upperUsed_ = false;
 };
 
 } // namespace platform

@@ -3,8 +3,8 @@
 #include "playfield/frmInv.h"
 
 #include "game/Game.h"
+#include "platform/Utf8.h"
 #include "playfield/GameOverText.h"
-#include "playfield/Utf8Characters.h"
 #include "screens/frmGameOver.h"
 #include "state/ModGame.h"
 
@@ -86,13 +86,13 @@ void frmInv::tmrGameOver2_Timer() {
     const int16_t handOverTick = static_cast<int16_t>(secondLineEnd + kPauseBeforeScreen + 1);
     if (tick == 0) {
         sOverText = attackLine();
-        sOverLen = characterCount(sOverText);
+        sOverLen = static_cast<int16_t>(platform::characterCount(sOverText));
         sOverLines = {"", ""};
     } else if (tick <= sOverLen) {
-        sOverLines[0] = firstCharacters(sOverText, tick);
+        sOverLines[0] = platform::firstCharacters(sOverText, tick);
         PlayClick();
     } else if (tick >= secondLineStart && tick <= secondLineEnd) {
-        sOverLines[1] = firstCharacters(kGameOverSecondLine, tick - secondLineStart + 1);
+        sOverLines[1] = platform::firstCharacters(kGameOverSecondLine, tick - secondLineStart + 1);
         if (tick == secondLineEnd) {
             PlayGun();
         } else {

@@ -3,6 +3,7 @@
 
 #include "game/Game.h"
 #include "platform/FontNames.h"
+#include "platform/WindowPlacement.h"
 #include "playfield/LevelTable.h"
 #include "resources/Sprites.h"
 #include "state/Numbers.h"
@@ -246,11 +247,7 @@ void frmInv::onUnload() {
 void frmInv::InitField() {
     mTwipsX = kTwipsPerPixel;
     mTwipsY = kTwipsPerPixel;
-    setWidth(kWindowWidth * mTwipsX);
-    setHeight(kWindowHeight * mTwipsY);
-    const ScreenSize screen = app().screen();
-    setLeft((screen.width * kTwipsPerPixel - width()) / 2);
-    setTop((screen.height * kTwipsPerPixel - height()) / 2);
+    sizeAndCentreOnScreen(*this, kWindowWidth * mTwipsX, kWindowHeight * mTwipsY);
     Rect area = picMain.bounds();
     area.width = kPlayAreaWidth;
     area.x = (clientWidth() - kPlayAreaWidth) / 2;

@@ -189,4 +189,13 @@ PixelRows invaderGrid(InvaderShape shape) {
     throw std::invalid_argument("unknown invader shape");
 }
 
+std::array<PaletteEntry, 3> invaderPalette(platform::Color body, platform::Color background) {
+    return {{{'.', background}, {'#', body}, {'o', platform::rgb(0, 0, 0)}}};
+}
+
+void stampSmallInvader(platform::Picture& target, int left, int top, platform::Color body) {
+    stampGrid(target, invaderGrid(InvaderShape::Small),
+              invaderPalette(body, platform::kTransparent), left, top);
+}
+
 } // namespace resources

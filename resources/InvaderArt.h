@@ -1,7 +1,9 @@
-// The invader's shapes as pixel grids: '.' empty, '#' body, 'o' eye.
+// The invader's shapes as pixel grids ('.' empty, '#' body, 'o' eye) and the colours they take.
 #pragma once
 
 #include "resources/PixelGrid.h"
+
+#include <array>
 
 namespace resources {
 
@@ -14,5 +16,12 @@ enum class InvaderShape {
 };
 
 PixelRows invaderGrid(InvaderShape shape);
+
+// The colours of an invader grid: the body in its colour, black eyes, the background around it.
+std::array<PaletteEntry, 3> invaderPalette(platform::Color body, platform::Color background);
+
+// Stamps the small invader onto a picture with its top-left corner at (left, top), in the body
+// colour with black eyes, leaving the picture around it as it was.
+void stampSmallInvader(platform::Picture& target, int left, int top, platform::Color body);
 
 } // namespace resources

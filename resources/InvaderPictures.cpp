@@ -28,9 +28,7 @@ void checkColour(int colour) {
 }
 
 PictureRef paint(InvaderShape shape, platform::Color body, platform::Color background) {
-    const std::array<PaletteEntry, 3> palette{
-        {{'.', background}, {'#', body}, {'o', platform::rgb(0, 0, 0)}}};
-    return share(pictureFromGrid(invaderGrid(shape), palette));
+    return share(pictureFromGrid(invaderGrid(shape), invaderPalette(body, background)));
 }
 
 using InvaderTable = std::array<std::array<PictureRef, kColourCount>, kFrameCount>;

@@ -21,9 +21,7 @@ constexpr SkyLook kSky{.zenith = platform::rgb(0, 0, 14),
 platform::Picture paintBackground() {
     platform::Picture picture(kWidth, kHeight);
     drawStarrySky(picture, kRulerTop, kSky);
-    for (int y = kRulerTop; y < kHeight; ++y) {
-        fillRect(picture, 0, y, kWidth, 1, rulerBodyColor(y - kRulerTop));
-    }
+    paintRulerBody(picture, kRulerTop);
     return picture;
 }
 

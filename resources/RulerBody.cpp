@@ -1,4 +1,4 @@
-// The colour of the ruler's glossy yellow body, row by row from its top edge.
+// The ruler's glossy yellow body: its colour row by row from its top edge, and painting it.
 #include "resources/RulerBody.h"
 
 #include "resources/Drawing.h"
@@ -39,6 +39,12 @@ double shineOfRow(int row) {
 
 platform::Color rulerBodyColor(int rowFromTop) {
     return mix(kYellow, kShine, shineOfRow(rowFromTop));
+}
+
+void paintRulerBody(platform::Picture& picture, int top) {
+    for (int y = top; y < picture.height(); ++y) {
+        fillRect(picture, 0, y, picture.width(), 1, rulerBodyColor(y - top));
+    }
 }
 
 } // namespace resources

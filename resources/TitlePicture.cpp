@@ -54,12 +54,6 @@ void drawMoon(platform::Picture& picture) {
     }
 }
 
-void drawSmallInvader(platform::Picture& picture, int left, int top, platform::Color body) {
-    const std::array<PaletteEntry, 3> palette{
-        {{'.', platform::kTransparent}, {'#', body}, {'o', kBlack}}};
-    stampGrid(picture, invaderGrid(InvaderShape::Small), palette, left, top);
-}
-
 void drawNumber(platform::Picture& picture, int number, int centreX, int top) {
     constexpr int kScale = 2;
     const std::array<PaletteEntry, 2> palette{{{'.', platform::kTransparent}, {'#', kBlack}}};
@@ -77,9 +71,7 @@ void drawNumber(platform::Picture& picture, int number, int centreX, int top) {
 void drawRuler(platform::Picture& picture) {
     constexpr int kZeroX = 16;
     constexpr int kPixelsPerMillimetre = 4;
-    for (int y = kRulerTop; y < kHeight; ++y) {
-        fillRect(picture, 0, y, kWidth, 1, rulerBodyColor(y - kRulerTop));
-    }
+    paintRulerBody(picture, kRulerTop);
     fillRect(picture, 0, kRulerTop, kWidth, 1, platform::rgb(150, 120, 0));
     fillRect(picture, kZeroX - 4, kRulerTop + 1, 3, kHeight - kRulerTop - 1,
              platform::rgb(255, 0, 0));
@@ -117,7 +109,7 @@ platform::Picture paintTitle() {
         platform::rgb(0, 255, 255)};
     for (size_t i = 0; i < marchers.size(); ++i) {
         const int left = 130 + static_cast<int>(i) * 50;
-        drawSmallInvader(picture, left, 136 + (i % 2 == 1 ? 6 : 0), marchers[i]);
+        stampSmallInvader(picture, left, 136 + (i % 2 == 1 ? 6 : 0), marchers[i]);
     }
 
     drawRuler(picture);

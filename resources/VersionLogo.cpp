@@ -20,18 +20,13 @@ constexpr std::array<platform::Color, 6> kRainbow{
     platform::rgb(255, 60, 60), platform::rgb(255, 150, 0),  platform::rgb(240, 200, 0),
     platform::rgb(40, 190, 60), platform::rgb(30, 140, 255), platform::rgb(170, 80, 255)};
 
-void stampSmallInvader(platform::Picture& target, int left, platform::Color body) {
-    const std::array<PaletteEntry, 3> palette{
-        {{'.', platform::kTransparent}, {'#', body}, {'o', platform::rgb(0, 0, 0)}}};
-    stampGrid(target, invaderGrid(InvaderShape::Small), palette, left, kInvaderTop);
-}
-
 platform::Picture paintLogo() {
     platform::Picture logo(kWidth, kHeight);
     const PixelRows invader = invaderGrid(InvaderShape::Small);
     const int invaderWidth = static_cast<int>(invader.front().size());
-    stampSmallInvader(logo, kInvaderMargin, platform::rgb(0, 200, 255));
-    stampSmallInvader(logo, kWidth - kInvaderMargin - invaderWidth, platform::rgb(0, 210, 0));
+    stampSmallInvader(logo, kInvaderMargin, kInvaderTop, platform::rgb(0, 200, 255));
+    stampSmallInvader(logo, kWidth - kInvaderMargin - invaderWidth, kInvaderTop,
+                      platform::rgb(0, 210, 0));
 
     // The dialog is white, so the letters get a dark outline and a soft grey shadow.
     const LetteringStyle style{.scale = 2,

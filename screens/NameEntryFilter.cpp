@@ -1,9 +1,9 @@
 // Keeps out of the name what the score file could not give back unchanged.
 #include "screens/NameEntryFilter.h"
 
-#include "screens/NameEntryUtf8.h"
+#include "platform/Utf8.h"
 #include "state/Cp932.h"
 
 bool nameEntryTakes(char32_t typed) {
-    return typed != U'\r' && cp932CanHold(utf8Of(typed));
+    return typed != U'\r' && cp932CanHold(platform::utf8Of(typed));
 }

@@ -3,6 +3,7 @@
 
 #include "game/Game.h"
 #include "platform/FontNames.h"
+#include "platform/WindowPlacement.h"
 #include "resources/Sprites.h"
 #include "screens/frmStageMsg.h"
 #include "state/Numbers.h"
@@ -76,11 +77,7 @@ frmFirstMsg::frmFirstMsg(Game& game)
 
 void frmFirstMsg::onLoad() {
     const GameState& g = game_.state;
-    setWidth(467 * g.gTwipsX);
-    setHeight(377 * g.gTwipsY);
-    const ScreenSize screen = app().screen();
-    setLeft((screen.width * kTwipsPerPixel - width()) / 2);
-    setTop((screen.height * kTwipsPerPixel - height()) / 2);
+    sizeAndCentreOnScreen(*this, 467 * g.gTwipsX, 377 * g.gTwipsY);
     mmcPopi.setFileName(g.gPath + "popi.wav");
     ShowHowToPlay();
     imgInv.setLeft(kInvaderStartX);

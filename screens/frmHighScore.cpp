@@ -3,9 +3,10 @@
 
 #include "game/Game.h"
 #include "platform/FontNames.h"
+#include "platform/Utf8.h"
+#include "platform/WindowPlacement.h"
 #include "resources/Sprites.h"
 #include "screens/NameEntryFilter.h"
-#include "screens/NameEntryUtf8.h"
 #include "state/Numbers.h"
 #include "state/ScoreFile.h"
 
@@ -144,11 +145,8 @@ frmHighScore::frmHighScore(Game& game)
 void frmHighScore::onLoad() {
     GameState& g = game_.state;
     const Rect& panel = picKey.bounds();
-    setWidth((panel.width + 2) * g.gTwipsX);
-    setHeight((panel.y + panel.height + 1) * g.gTwipsY);
-    const ScreenSize screen = app().screen();
-    setLeft((screen.width * kTwipsPerPixel - width()) / 2);
-    setTop((screen.height * kTwipsPerPixel - height()) / 2);
+    sizeAndCentreOnScreen(*this, (panel.width + 2) * g.gTwipsX,
+                          (panel.y + panel.height + 1) * g.gTwipsY);
     g.gHiScore = g.gScore;
     lblPoint.setCaption(decimalWithBlank(g.gHiScore));
     g.gScore = 300;

@@ -3,6 +3,7 @@
 
 #include "game/Game.h"
 #include "platform/FontNames.h"
+#include "platform/WindowPlacement.h"
 #include "playfield/frmInv.h"
 #include "resources/Sprites.h"
 #include "screens/BriefingTables.h"
@@ -120,11 +121,7 @@ frmStageMsg::frmStageMsg(Game& game)
 
 void frmStageMsg::onLoad() {
     const GameState& g = game_.state;
-    setWidth(467 * g.gTwipsX);
-    setHeight(377 * g.gTwipsY);
-    const ScreenSize screen = app().screen();
-    setLeft((screen.width * kTwipsPerPixel - width()) / 2);
-    setTop((screen.height * kTwipsPerPixel - height()) / 2);
+    sizeAndCentreOnScreen(*this, 467 * g.gTwipsX, 377 * g.gTwipsY);
     mmcPopi.setFileName(g.gPath + "popi.wav");
     ShowStageInfo();
 }

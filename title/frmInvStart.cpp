@@ -3,6 +3,7 @@
 
 #include "game/Game.h"
 #include "platform/FontNames.h"
+#include "platform/WindowPlacement.h"
 #include "resources/Sprites.h"
 #include "screens/RecordCheck.h"
 #include "screens/frmFirstMsg.h"
@@ -93,11 +94,7 @@ void frmInvStart::onLoad() {
     }
     g.gTwipsX = kTwipsPerPixel;
     g.gTwipsY = kTwipsPerPixel;
-    setWidth(467 * g.gTwipsX);
-    setHeight(377 * g.gTwipsY);
-    const ScreenSize screen = app().screen();
-    setLeft((screen.width * kTwipsPerPixel - width()) / 2);
-    setTop((screen.height * kTwipsPerPixel - height()) / 2);
+    sizeAndCentreOnScreen(*this, 467 * g.gTwipsX, 377 * g.gTwipsY);
     setKeyPreview(true);
     if (g.gStarted == 0) {
         InitGame(game_);

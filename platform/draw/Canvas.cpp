@@ -212,10 +212,18 @@ void Canvas::arc(double cx, double cy, double radius, double startDegrees, doubl
 void Canvas::draw(const Picture& picture, int x, int y) {
     const VisibleArea area = clipToCanvas(x, y, std::int64_t{x} + picture.width(),
                                           std::int64_t{y} + picture.height(), width(), height());
+    if (area.left >= area.right) {
+        return;
+    }
     for (int row = area.top; row < area.bottom; ++row) {
-        for (int column = area.left; column < area.right; ++column) {
-            const Color source = picture.at(column - x, row - y);
-            pixels_.set(column, row, blendOver(source, pixels_.at(column, row)));
+        const Color* source = picture.row(row - y) + (area.left - x);
+        Color* target = pixels_.row(row) + area.left;
+        for (int column = area.left; column < area.right; ++column, ++source, ++target) {
+            if (source->a == 255) {
+                *target = *source;
+            } else if (source->a != 0) {
+                *target = blendOver(*source, *target);
+            }
         }
     }
 }

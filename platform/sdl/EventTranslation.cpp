@@ -1,8 +1,8 @@
 // Keys, text, mouse buttons and close requests, from SDL's shape into ours.
 #include "platform/sdl/EventTranslation.h"
 
+#include "platform/Utf8.h"
 #include "platform/sdl/KeyMapping.h"
-#include "platform/sdl/Utf8.h"
 
 namespace platform {
 

@@ -7,7 +7,9 @@
 #include "platform/sdl/EventTranslation.h"
 #include "platform/sdl/WaitTimeout.h"
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace platform {
 
@@ -54,9 +56,14 @@ void SdlBackend::waitForEvent(std::optional<Micros> deadline) {
     if (!pending_.empty()) {
         return;
     }
-    const int timeout = waitMilliseconds(clock_.now(), deadline);
-    if (timeout != 0) {
-        SDL_WaitEventTimeout(nullptr, timeout);
+    const WaitPlan plan = planWait(clock_.now(), deadline);
+    if (plan.eventMilliseconds != 0 && SDL_WaitEventTimeout(nullptr, plan.eventMilliseconds)) {
+        return;
+    }
+    // No event came: sleep what is left of the last millisecond, never more than that.
+    const Micros rest = deadline ? *deadline - clock_.now() : 0;
+    if (rest > 0 && rest <= 1000) {
+        std::this_thread::sleep_for(std::chrono::microseconds(rest));
     }
 }
 

@@ -1,4 +1,4 @@
-// Rounds the time left until a deadline up to SDL's whole milliseconds.
+// Splits the time left until a deadline into SDL's whole milliseconds and the fraction left.
 #include "platform/sdl/WaitTimeout.h"
 
 #include <algorithm>
@@ -6,16 +6,16 @@
 
 namespace platform {
 
-int waitMilliseconds(Micros now, std::optional<Micros> deadline) {
+WaitPlan planWait(Micros now, std::optional<Micros> deadline) {
     if (!deadline) {
-        return -1;
+        return WaitPlan{-1, 0};
     }
     const Micros left = *deadline - now;
     if (left <= 0) {
-        return 0;
+        return WaitPlan{0, 0};
     }
-    const Micros ms = (left + 999) / 1000;
-    return static_cast<int>(std::min<Micros>(ms, std::numeric_limits<int>::max()));
+    const Micros wholeMs = std::min<Micros>(left / 1000, std::numeric_limits<int>::max());
+    return WaitPlan{static_cast<int>(wholeMs), left % 1000};
 }
 
 } // namespace platform

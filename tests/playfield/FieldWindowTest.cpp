@@ -2,6 +2,7 @@
 #include "tests/playfield/PlayFieldFixture.h"
 
 #include "playfield/LevelTable.h"
+#include "tests/support/CaseName.h"
 
 using namespace platform;
 
@@ -59,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, FieldLevelSetUpTest,
                          ::testing::Values(LevelSetUpCase{1, {20, 30, 40, 50}, 0, true, false},
                                            LevelSetUpCase{2, {40, 50, 60, 70}, 0, true, true},
                                            LevelSetUpCase{3, {50, 70, 80, 90}, 1, false, true},
-                                           LevelSetUpCase{4, {50, 70, 80, 90}, 0, true, true}));
+                                           LevelSetUpCase{4, {50, 70, 80, 90}, 0, true, true}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("Level", c.level);
+                         });
 
 TEST(PxPerMmTest, EasiestLevelNeverGetsFivePixelsPerMillimetre) {
     EXPECT_EQ(pxPerMmFor(1, 0), 3);
@@ -160,7 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{1, 1, "ピコメトロン        ［レベル］ やさしい        ［ステージ］  1"},
         CaptionCase{2, 2, "ピコメトロン        ［レベル］ ふつう        ［ステージ］  2"},
         CaptionCase{3, 3, "ピコメトロン        ［レベル］ むずかしい        ［ステージ］  3"},
-        CaptionCase{4, 1, "ピコメトロン        ［レベル］ ウルトラ        ［ステージ］  1"}));
+        CaptionCase{4, 1, "ピコメトロン        ［レベル］ ウルトラ        ［ステージ］  1"}),
+    [](const auto& info) {
+        const auto& c = info.param;
+        return namePart("Level", c.level) + namePart("_Stage", c.stage);
+    });
 
 struct ScreenHeightCase {
     int screenHeight;
@@ -183,6 +192,10 @@ TEST_P(FieldScreenHeightTest, LowScreenGetsNoCaptionAndNoTitleBar) {
 INSTANTIATE_TEST_SUITE_P(Screens, FieldScreenHeightTest,
                          ::testing::Values(ScreenHeightCase{480, false},
                                            ScreenHeightCase{499, false},
-                                           ScreenHeightCase{500, true}));
+                                           ScreenHeightCase{500, true}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("ScreenHeight", c.screenHeight);
+                         });
 
 } // namespace

@@ -2,10 +2,11 @@
 // answer.
 #include "tests/playfield/PlayFieldFixture.h"
 
+#include "platform/Utf8.h"
 #include "playfield/GameOverText.h"
-#include "playfield/Utf8Characters.h"
 #include "resources/Sprites.h"
 #include "screens/frmGameOver.h"
+#include "tests/support/CaseName.h"
 #include "title/frmInvStart.h"
 
 #include <cmath>
@@ -174,7 +175,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, AttackLineTest,
                                            LineCase{2, 2, 0, 1, 123, 0, "12cm3mmのこうげき！"},
                                            LineCase{3, 3, 100, -1, 55, 0, "45mmのこうげき！"},
                                            LineCase{1, 3, 150, 1, 180, 0, "3cmのこうげき！"},
-                                           LineCase{4, 1, 0, 1, 50, 1, "5cm0mmのこうげき！"}));
+                                           LineCase{4, 1, 0, 1, 50, 1, "5cm0mmのこうげき！"}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("Level", c.level) + namePart("_Stage", c.stage);
+                         });
 
 TEST_F(GameOverSequenceTest, PlayingTheStageAgainSetsItUpAnewAtThreeHundred) {
     startPlayField(2, 3, 500, 3);

@@ -1,6 +1,7 @@
 // The game-over lines and typing them out character by character.
 #include "playfield/GameOverText.h"
-#include "playfield/Utf8Characters.h"
+#include "platform/Utf8.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -24,20 +25,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LineCase{1, 120, "12cmのこうげき！"}, LineCase{2, 123, "12cm3mmのこうげき！"},
                     LineCase{4, 123, "12cm3mmのこうげき！"}, LineCase{4, 50, "5cm0mmのこうげき！"},
                     LineCase{3, 45, "45mmのこうげき！"}, LineCase{3, 123, "123mmのこうげき！"},
-                    LineCase{2, 7, "0cm7mmのこうげき！"}));
+                    LineCase{2, 7, "0cm7mmのこうげき！"}),
+    [](const auto& info) {
+        const auto& c = info.param;
+        return namePart("Level", c.level) + namePart("_Distance", c.distance);
+    });
 
-TEST(Utf8Characters, CountsCharactersNotBytes) {
-    EXPECT_EQ(characterCount("12cmのこうげき！"), 10);
-    EXPECT_EQ(characterCount(kGameOverSecondLine), 12);
-    EXPECT_EQ(characterCount(""), 0);
-}
-
-TEST(Utf8Characters, CutsOnCharacterBoundaries) {
-    EXPECT_EQ(firstCharacters("12cmのこうげき！", 0), "");
-    EXPECT_EQ(firstCharacters("12cmのこうげき！", 4), "12cm");
-    EXPECT_EQ(firstCharacters("12cmのこうげき！", 5), "12cmの");
-    EXPECT_EQ(firstCharacters("12cmのこうげき！", 10), "12cmのこうげき！");
-    EXPECT_EQ(firstCharacters("のこ", 5), "のこ");
+// The sequence types the second line out over a fixed twelve ticks.
+TEST(GameOverSecondLineTest, IsTwelveCharactersLong) {
+    EXPECT_EQ(platform::characterCount(kGameOverSecondLine), 12);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "playfield/GunStep.h"
 #include "playfield/UfoReach.h"
+#include "tests/support/CaseName.h"
 
 #include <vector>
 
@@ -44,12 +45,15 @@ TEST_P(UfoReachTest, BeamTakesAFlyingUfoStrictlyWithinReach) {
     EXPECT_FALSE(beamHitsUfo(c.targetX, 120, 0, c.pxPerMm));
 }
 
-INSTANTIATE_TEST_SUITE_P(Reach, UfoReachTest,
-                         ::testing::Values(UfoCase{4, 116, false}, UfoCase{4, 117, true},
-                                           UfoCase{4, 120, true}, UfoCase{4, 123, true},
-                                           UfoCase{4, 124, false}, UfoCase{3, 116, true},
-                                           UfoCase{3, 115, false}, UfoCase{5, 117, false},
-                                           UfoCase{5, 118, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Reach, UfoReachTest,
+    ::testing::Values(UfoCase{4, 116, false}, UfoCase{4, 117, true}, UfoCase{4, 120, true},
+                      UfoCase{4, 123, true}, UfoCase{4, 124, false}, UfoCase{3, 116, true},
+                      UfoCase{3, 115, false}, UfoCase{5, 117, false}, UfoCase{5, 118, true}),
+    [](const auto& info) {
+        const auto& c = info.param;
+        return namePart("PxPerMm", c.pxPerMm) + namePart("_TargetX", c.targetX);
+    });
 
 TEST(UfoReachTest, ParkedUfoBesideAShotBeyondTheZeroIsNoHit) {
     EXPECT_FALSE(beamHitsUfo(-20, -20, 0, 4));
@@ -112,7 +116,11 @@ TEST_P(GunLengthTest, StepsAndResolutionByLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, GunLengthTest,
-                         ::testing::Values(LengthCase{60, 6}, LengthCase{5, 5}, LengthCase{0, 0}));
+                         ::testing::Values(LengthCase{60, 6}, LengthCase{5, 5}, LengthCase{0, 0}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("Typed", c.typed);
+                         });
 
 TEST_F(GunTest, NothingTypedFiresFromTheRedLineWithTheBeamShown) {
     startPlayField(1, 1);

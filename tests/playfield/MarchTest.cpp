@@ -2,6 +2,7 @@
 #include "tests/playfield/PlayFieldFixture.h"
 
 #include "playfield/MarchInterval.h"
+#include "tests/support/CaseName.h"
 
 using namespace platform;
 
@@ -32,7 +33,13 @@ INSTANTIATE_TEST_SUITE_P(
         IntervalCase{300, 4, 2, true, 3050, 1200}, IntervalCase{300, 1, 1, true, 330, 100},
         IntervalCase{300, 1, 4, true, 330, 100}, IntervalCase{300, 5, 4, true, 330, 450},
         IntervalCase{101, 5, 4, true, 350, 151}, IntervalCase{300, 5, 4, false, 350, 600},
-        IntervalCase{6, 1, 1, true, 300, 2}, IntervalCase{6, 3, 1, true, 350, 3}));
+        IntervalCase{6, 1, 1, true, 300, 2}, IntervalCase{6, 3, 1, true, 350, 3}),
+    [](const auto& info) {
+        const auto& c = info.param;
+        return namePart("Height", c.height) + namePart("_Rest", c.rest) +
+               namePart("_Level", c.level) + (c.designated ? "_Designated" : "_NotDesignated") +
+               namePart("_Score", c.score);
+    });
 
 class MarchTest : public PlayFieldFixture {};
 

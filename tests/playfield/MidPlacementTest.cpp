@@ -2,6 +2,7 @@
 #include "tests/playfield/PlayFieldFixture.h"
 
 #include "playfield/MidStageBounds.h"
+#include "tests/support/CaseName.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -131,6 +132,10 @@ TEST_P(MidPlacementTest, AShotMeasuredFromTheRedLineTowardTheInvaderHits) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, MidPlacementTest,
                          ::testing::Values(MidCase{1, 3}, MidCase{1, 4}, MidCase{2, 4},
-                                           MidCase{2, 5}, MidCase{3, 3}, MidCase{3, 5}));
+                                           MidCase{2, 5}, MidCase{3, 3}, MidCase{3, 5}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("Level", c.level) + namePart("_PxPerMm", c.pxPerMm);
+                         });
 
 } // namespace

@@ -1,5 +1,6 @@
 // The ranges of stage 3's red line and invader, by level and scale.
 #include "playfield/MidStageBounds.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, MidStageBoundsTest,
                          testing::Values(BoundsCase{1, 3, 240, 240}, BoundsCase{1, 4, 180, 180},
                                          BoundsCase{2, 3, 249, 240}, BoundsCase{2, 4, 195, 190},
                                          BoundsCase{2, 5, 162, 160}, BoundsCase{3, 3, 249, 240},
-                                         BoundsCase{3, 4, 195, 190}, BoundsCase{3, 5, 162, 160}));
+                                         BoundsCase{3, 4, 195, 190}, BoundsCase{3, 5, 162, 160}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("Level", c.level) + namePart("_PxPerMm", c.pxPerMm);
+                         });
 
 TEST(MidStageBounds, WholeCentimetresInTheEasiestLevelAndAnyMillimetreElsewhere) {
     const MidStageBounds easy = midStageBounds(1, 3, 636);
@@ -53,14 +58,17 @@ TEST_P(MidInvaderRedrawTest, OnlyTheCentimetreAndMillimetreLevelRedraws) {
         << "level " << c.level << " x " << c.x << " red line " << c.redLine;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MidInvaderRedrawTest,
-                         testing::Values(RedrawCase{2, 61, 50, false}, RedrawCase{2, 59, 50, true},
-                                         RedrawCase{2, 41, 50, true}, RedrawCase{2, 39, 50, false},
-                                         RedrawCase{2, 70, 50, true},
-                                         RedrawCase{2, 161, 150, false},
-                                         RedrawCase{2, 141, 150, true},
-                                         RedrawCase{2, 139, 150, false},
-                                         RedrawCase{3, 49, 50, false}, RedrawCase{3, 70, 50, false},
-                                         RedrawCase{1, 60, 50, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MidInvaderRedrawTest,
+    testing::Values(RedrawCase{2, 61, 50, false}, RedrawCase{2, 59, 50, true},
+                    RedrawCase{2, 41, 50, true}, RedrawCase{2, 39, 50, false},
+                    RedrawCase{2, 70, 50, true}, RedrawCase{2, 161, 150, false},
+                    RedrawCase{2, 141, 150, true}, RedrawCase{2, 139, 150, false},
+                    RedrawCase{3, 49, 50, false}, RedrawCase{3, 70, 50, false},
+                    RedrawCase{1, 60, 50, false}),
+    [](const auto& info) {
+        const auto& c = info.param;
+        return namePart("Level", c.level) + namePart("_X", c.x) + namePart("_RedLine", c.redLine);
+    });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "playfield/LevelTable.h"
 #include "playfield/PointsLabelLeft.h"
 #include "playfield/ShotLengthText.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PointsCase{4, 0, 0, true, 80}, PointsCase{4, 0, kAlmostOne, true, 200},
                       PointsCase{4, 1, kAlmostOne, true, 500}, PointsCase{4, 2, 0, true, 500},
                       PointsCase{4, 2, kAlmostOne, true, 1000}, PointsCase{4, 3, 0, true, 800},
-                      PointsCase{4, 3, kAlmostOne, true, 2000}));
+                      PointsCase{4, 3, kAlmostOne, true, 2000}),
+    [](const auto& info) {
+        const auto& c = info.param;
+        return namePart("Level", c.level) + namePart("_Band", c.band) +
+               namePart("_RandomPercent", static_cast<int>(c.r * 100));
+    });
 
 TEST(BonusTest, OneDrawInTenFromTheFifthHitOn) {
     EXPECT_TRUE(bonusComes(0.75f, 6));
@@ -78,7 +84,11 @@ TEST_P(PointsLabelLeftTest, BesideTheInvaderTowardTheMiddle) {
 INSTANTIATE_TEST_SUITE_P(Sides, PointsLabelLeftTest,
                          ::testing::Values(LabelCase{1, 79, 82}, LabelCase{1, 80, 72},
                                            LabelCase{2, 79, 87}, LabelCase{2, 80, 77},
-                                           LabelCase{3, 119, 122}, LabelCase{3, 120, 112}));
+                                           LabelCase{3, 119, 122}, LabelCase{3, 120, 112}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("Stage", c.stage) + namePart("_X", c.x);
+                         });
 
 TEST(AfterHitStepTest, PauseTableByLevel) {
     EXPECT_EQ(afterHitStep(1, 2), AfterHitStep::Wait);

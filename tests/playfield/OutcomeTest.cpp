@@ -2,6 +2,7 @@
 #include "tests/playfield/PlayFieldFixture.h"
 
 #include "playfield/ColourBand.h"
+#include "tests/support/CaseName.h"
 
 using namespace platform;
 
@@ -81,7 +82,11 @@ TEST_P(HitBandTest, EasiestLevelPaysByTheBandReachedAndShowsNoPoints) {
 INSTANTIATE_TEST_SUITE_P(Bands, HitBandTest,
                          ::testing::Values(BandCase{242, 2, 40}, BandCase{240, 2, 40},
                                            BandCase{243, 3, 50}, BandCase{83, 1, 30},
-                                           BandCase{82, 0, 20}, BandCase{300, 3, 50}));
+                                           BandCase{82, 0, 20}, BandCase{300, 3, 50}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("StartHeight", c.startHeight);
+                         });
 
 TEST_F(OutcomeTest, PointsLabelStandsBesideTheInvaderInTheBandsColour) {
     startPlayField(2, 1, 300, 4);

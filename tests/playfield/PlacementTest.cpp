@@ -2,6 +2,7 @@
 #include "tests/playfield/PlayFieldFixture.h"
 
 #include "playfield/InvaderRange.h"
+#include "tests/support/CaseName.h"
 
 #include <functional>
 
@@ -24,7 +25,11 @@ TEST_P(InvaderRangeTest, LargestPlaceByScale) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, InvaderRangeTest,
                          ::testing::Values(RangeCase{3, 200, 209}, RangeCase{4, 140, 155},
-                                           RangeCase{5, 110, 122}));
+                                           RangeCase{5, 110, 122}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("PxPerMm", c.pxPerMm);
+                         });
 
 struct PlacementCase {
     int16_t level;
@@ -75,9 +80,14 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlacementTest,
                                                          [](int16_t x) {
                                                              return x % 10 != 0;
                                                          }},
-                                           PlacementCase{3, 1, 4, 1, 155, [](int16_t) {
+                                           PlacementCase{3, 1, 4, 1, 155,
+                                                         [](int16_t) {
                                                              return true;
-                                                         }}));
+                                                         }}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("Level", c.level) + namePart("_Stage", c.stage);
+                         });
 
 class PlacementStepsTest : public PlayFieldFixture {};
 

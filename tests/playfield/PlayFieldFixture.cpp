@@ -3,7 +3,7 @@
 
 #include "game/Game.h"
 #include "playfield/LevelTable.h"
-#include "resources/Sprites.h"
+#include "tests/support/InvaderPictures.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,12 +19,7 @@ void PlayFieldFixture::startPlayField(int16_t level, int16_t stage, int32_t scor
         g.gTwipsX = 15;
         g.gTwipsY = 15;
         g.gPath = h.folder().string() + "/";
-        for (int frame = 0; frame < 3; ++frame) {
-            for (int colour = 0; colour < 4; ++colour) {
-                g.gInvPic[static_cast<size_t>(frame)][static_cast<size_t>(colour)] =
-                    resources::invaderPicture(frame, colour);
-            }
-        }
+        giveInvaderPictures(g);
         // The stage set-up draws its scale without a re-seed: skip draws until the next one
         // gives the scale asked for.
         if (pxPerMm != 0) {

@@ -1,5 +1,6 @@
 // The ruler as the screen shows it: ticks, band, zero line, dots, ornaments and legend.
 #include "tests/playfield/PlayFieldFixture.h"
+#include "tests/support/CaseName.h"
 
 using namespace platform;
 
@@ -77,7 +78,11 @@ TEST_P(RulerDrawingTest, ClearingTheFieldKeepsTheRuler) {
 INSTANTIATE_TEST_SUITE_P(StagesAndScales, RulerDrawingTest,
                          ::testing::Values(RulerCase{1, 3}, RulerCase{1, 4}, RulerCase{1, 5},
                                            RulerCase{2, 3}, RulerCase{2, 5}, RulerCase{3, 3},
-                                           RulerCase{3, 4}, RulerCase{3, 5}));
+                                           RulerCase{3, 4}, RulerCase{3, 5}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("Stage", c.stage) + namePart("_PxPerMm", c.pxPerMm);
+                         });
 
 class RulerBandTest : public PlayFieldFixture {};
 

@@ -1,6 +1,7 @@
 // The ruler's scale per stage and how far each series of marks runs.
 #include "playfield/RulerMarks.h"
 #include "playfield/RulerScale.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(StagesAndScales, RulerMarksTest,
                                            MarksCase{2, 5, 127.2, 127, 130, 130, 150, 200},
                                            MarksCase{3, 3, 252, 252, 255, 260, 300, 300},
                                            MarksCase{3, 4, 199, 199, 200, 200, 200, 200},
-                                           MarksCase{3, 5, 167.2, 167, 170, 170, 200, 200}));
+                                           MarksCase{3, 5, 167.2, 167, 170, 170, 200, 200}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("Stage", c.stage) + namePart("_PxPerMm", c.pxPerMm);
+                         });
 
 struct ScaleCase {
     int16_t stage;
@@ -59,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Stages, RulerScaleTest,
                          ::testing::Values(ScaleCase{1, 4, -2, 159, -4},
                                            ScaleCase{2, 4, 157, -159, 4},
                                            ScaleCase{2, 5, 125.2, -127.2, 3.2f},
-                                           ScaleCase{3, 3, 40, 212, -16.0f / 3}));
+                                           ScaleCase{3, 3, 40, 212, -16.0f / 3}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("Stage", c.stage) + namePart("_PxPerMm", c.pxPerMm);
+                         });
 
 } // namespace

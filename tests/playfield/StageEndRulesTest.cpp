@@ -1,6 +1,7 @@
 // The order of stages and the blink of the stage-clear message.
 #include "playfield/ClearMessageStep.h"
 #include "playfield/NextStage.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,12 @@ TEST_P(StageOrderTest, MovesOnByStageThenByLevel) {
 INSTANTIATE_TEST_SUITE_P(Table, StageOrderTest,
                          testing::Values(OrderCase{{1, 1}, {1, 2}}, OrderCase{{1, 2}, {1, 3}},
                                          OrderCase{{1, 3}, {2, 1}}, OrderCase{{2, 2}, {2, 3}},
-                                         OrderCase{{2, 3}, {3, 1}}, OrderCase{{3, 3}, {4, 1}}));
+                                         OrderCase{{2, 3}, {3, 1}}, OrderCase{{3, 3}, {4, 1}}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("Level", c.cleared.level) +
+                                    namePart("_Stage", c.cleared.stage);
+                         });
 
 TEST(ClearMessageStep, BlinksThreeTimesThenHandsOver) {
     using S = ClearMessageStep;

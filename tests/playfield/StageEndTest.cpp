@@ -6,7 +6,10 @@
 #include "screens/frmHelp.h"
 #include "screens/frmHighScore.h"
 #include "screens/frmStageMsg.h"
+#include "tests/support/CaseName.h"
 #include "title/frmInvStart.h"
+
+#include <ostream>
 
 using namespace platform;
 
@@ -116,7 +119,11 @@ TEST_P(NextLevelTest, TheLastStageOfALevelLeadsToTheNextLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, NextLevelTest,
                          ::testing::Values(OrderCase{1, 3, 4, 2, "1"},
-                                           OrderCase{3, 3, 5, 4, "さいご"}));
+                                           OrderCase{3, 3, 5, 4, "さいご"}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("Level", c.level) + namePart("_Stage", c.stage);
+                         });
 
 TEST_F(StageEndTest, TheBriefingsCloseButtonAlsoBringsTheNextStage) {
     startPlayField(2, 1, 300, 5);
@@ -132,6 +139,20 @@ TEST_F(StageEndTest, TheBriefingsCloseButtonAlsoBringsTheNextStage) {
 }
 
 enum class AllClearExit { Ok, OkAfterRecord, AltF4 };
+
+void PrintTo(AllClearExit exit, std::ostream* out) {
+    switch (exit) {
+    case AllClearExit::Ok:
+        *out << "Ok";
+        break;
+    case AllClearExit::OkAfterRecord:
+        *out << "OkAfterRecord";
+        break;
+    case AllClearExit::AltF4:
+        *out << "AltF4";
+        break;
+    }
+}
 
 class AllClearTest : public StageEndTest, public ::testing::WithParamInterface<AllClearExit> {};
 
@@ -177,7 +198,8 @@ TEST_P(AllClearTest, TheLastLevelEndsOnTheTitleWithThreeHundred) {
 
 INSTANTIATE_TEST_SUITE_P(Exits, AllClearTest,
                          ::testing::Values(AllClearExit::Ok, AllClearExit::OkAfterRecord,
-                                           AllClearExit::AltF4));
+                                           AllClearExit::AltF4),
+                         ::testing::PrintToStringParamName());
 
 struct HelpCase {
     const char* name;
@@ -230,6 +252,20 @@ TEST_F(StageEndTest, ABriefingDueWhileTheHelpIsOpenComesUpAboveIt) {
 
 enum class Moment { Playing, ClearMessage, GameOverSequence };
 
+void PrintTo(Moment moment, std::ostream* out) {
+    switch (moment) {
+    case Moment::Playing:
+        *out << "Playing";
+        break;
+    case Moment::ClearMessage:
+        *out << "ClearMessage";
+        break;
+    case Moment::GameOverSequence:
+        *out << "GameOverSequence";
+        break;
+    }
+}
+
 class ChangeLevelTest : public StageEndTest, public ::testing::WithParamInterface<Moment> {};
 
 TEST_P(ChangeLevelTest, GoesToTheTitleAtThreeHundredWithoutTheRecordCheck) {
@@ -262,7 +298,8 @@ TEST_P(ChangeLevelTest, GoesToTheTitleAtThreeHundredWithoutTheRecordCheck) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, ChangeLevelTest,
                          ::testing::Values(Moment::Playing, Moment::ClearMessage,
-                                           Moment::GameOverSequence));
+                                           Moment::GameOverSequence),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(StageEndTest, QuitWithoutARecordEndsTheProgramAtOnce) {
     startPlayField(1, 1, 300);

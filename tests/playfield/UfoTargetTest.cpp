@@ -1,5 +1,6 @@
 // Which marks the UFO may hover over, and when no mark is left.
 #include "playfield/UfoTarget.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TargetCase{130, 125, 0, false}, TargetCase{140, 125, 0, true},
                     TargetCase{100, 150, 100, false}, TargetCase{90, 150, 100, false},
                     TargetCase{110, 150, 100, true}, TargetCase{60, 80, 100, true},
-                    TargetCase{110, 80, 100, false}));
+                    TargetCase{110, 80, 100, false}),
+    [](const auto& info) {
+        const auto& c = info.param;
+        return namePart("Target", c.target) + namePart("_InvaderX", c.invaderX) +
+               namePart("_RedLine", c.redLine);
+    });
 
 TEST(UfoTargetExists, InStagesOneAndTwoThereIsAlwaysAMark) {
     EXPECT_TRUE(ufoTargetExists(120, {60, 999, 999}, 0));

@@ -124,3 +124,28 @@ wait_for_exit() {
     STATUS=0
     wait "$pid" || STATUS=$?
 }
+
+# Windows whose name holds the given text.
+windows_named() {
+    xdotool search --name "$1" 2>/dev/null || true
+}
+
+has_window_named() {
+    [ -n "$(windows_named "$1")" ]
+}
+
+# Takes a screenshot of the window's place on screen into the file and prints how many of its
+# pixels have exactly the colour: count_colour WINDOW 'rgb(r,g,b)' FILE
+count_colour() {
+    local window=$1 colour=$2 file=$3
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    import -window root "$file"
+    convert "$file" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
+        -fill black +opaque "$colour" -fill white -opaque "$colour" \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Clicks the left mouse button at a point of the window's inner area.
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}

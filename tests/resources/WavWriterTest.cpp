@@ -1,13 +1,14 @@
 // Tests the WAV file format byte by byte on a tiny known sound.
 #include "resources/wavgen/WavWriter.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace wavgen {
 namespace {
@@ -46,8 +47,8 @@ TEST(WavWriterTest, WritesTheEncodedBytesAndReportsAFolderItCannotWriteTo) {
     const std::array<float, 3> samples{0.25f, -0.25f, 0.0f};
     const auto path = std::filesystem::path(testing::TempDir()) / "wav_writer_test.wav";
     writeWavFile(path, samples);
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<uint8_t> written{std::istreambuf_iterator<char>(file), {}};
+    const std::string file = readWholeFile(path);
+    const std::vector<uint8_t> written(file.begin(), file.end());
     EXPECT_EQ(written, encodeWav(samples));
     std::filesystem::remove(path);
 

@@ -4,6 +4,7 @@
 #include "screens/AllClearMessageStep.h"
 #include "screens/frmAllClear.h"
 #include "screens/frmHighScore.h"
+#include "tests/screens/StoppedPlayField.h"
 #include "tests/support/GameHarness.h"
 #include "title/frmInvStart.h"
 
@@ -91,19 +92,8 @@ protected:
     void open(Opening opening = {}) {
         h.startWith([this, opening](Game& game) {
             GameState& g = game.state;
-            g.gPath = game.host.programFolder.string() + "/";
-            g.gTwipsX = kTwipsPerPixel;
-            g.gTwipsY = kTwipsPerPixel;
-            g.gStarted = 1;
-            g.gLevel = 4;
-            g.gStage = 1;
             g.gHiName = "ぽこぺん　ぴぴ";
-            frmInv& field = game.app.load<frmInv>(game);
-            field.show();
-            for (Timer& march : field.tmrInv) {
-                march.setEnabled(false);
-            }
-            field.HideField();
+            loadStoppedPlayField(game, 4, 1);
             g.gScore = opening.score;
             g.gHiScore = opening.hiScore;
             game.app.load<frmAllClear>(game).showModal();
@@ -281,7 +271,10 @@ TEST_P(AllClearQuitTest, QuitEndsTheProgramAfterAnyNameEntry) {
     EXPECT_FALSE(returned);
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutARecord, AllClearQuitTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutARecord, AllClearQuitTest, ::testing::Bool(),
+                         [](const auto& info) {
+                             return info.param ? "WithRecord" : "WithoutRecord";
+                         });
 
 TEST_F(AllClearScreenTest, AltF4AloneClosesWithoutSoundOrRecordCheck) {
     open({.score = 1200, .hiScore = 1000});

@@ -3,6 +3,7 @@
 #include "screens/frmFirstMsg.h"
 #include "screens/frmStageMsg.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/InvaderPictures.h"
 #include "title/frmInvStart.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,7 @@ protected:
             g.gTwipsX = kTwipsPerPixel;
             g.gTwipsY = kTwipsPerPixel;
             g.gPath = h.folder().string() + "/";
-            for (int frame = 0; frame < 3; ++frame) {
-                for (int colour = 0; colour < 4; ++colour) {
-                    g.gInvPic[static_cast<size_t>(frame)][static_cast<size_t>(colour)] =
-                        resources::invaderPicture(frame, colour);
-                }
-            }
+            giveInvaderPictures(g);
             g.gLevel = 1;
             g.gStage = 1;
             g.gScore = 300;

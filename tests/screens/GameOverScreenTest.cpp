@@ -4,7 +4,9 @@
 #include "screens/GameOverMessages.h"
 #include "screens/frmGameOver.h"
 #include "screens/frmHighScore.h"
+#include "tests/screens/StoppedPlayField.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/InvaderPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -53,24 +55,8 @@ protected:
     void open(Opening opening = {}) {
         h.startWith([this, opening](Game& game) {
             GameState& g = game.state;
-            g.gPath = game.host.programFolder.string() + "/";
-            g.gTwipsX = kTwipsPerPixel;
-            g.gTwipsY = kTwipsPerPixel;
-            g.gStarted = 1;
-            g.gLevel = opening.level;
-            g.gStage = opening.stage;
-            for (int frame = 0; frame < 3; ++frame) {
-                for (int colour = 0; colour < 4; ++colour) {
-                    g.gInvPic[static_cast<std::size_t>(frame)][static_cast<std::size_t>(colour)] =
-                        resources::invaderPicture(frame, colour);
-                }
-            }
-            frmInv& field = game.app.load<frmInv>(game);
-            field.show();
-            for (Timer& march : field.tmrInv) {
-                march.setEnabled(false);
-            }
-            field.HideField();
+            giveInvaderPictures(g);
+            loadStoppedPlayField(game, opening.level, opening.stage);
             g.gScore = opening.score;
             g.gHiScore = opening.hiScore;
             g.gContinue = opening.continueFlag;
@@ -206,7 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(ButtonCase{"SameStageAgain", &frmGameOver::cmdContinue, 1, false},
                           ButtonCase{"ChangeLevel", &frmGameOver::cmdCancel, 0, false},
                           ButtonCase{"Quit", &frmGameOver::cmdEnd, 7, true}),
-        ::testing::Bool()));
+        ::testing::Bool()),
+    [](const auto& info) {
+        const bool record = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param).name) +
+               (record ? "_WithRecord" : "_WithoutRecord");
+    });
 
 TEST_F(GameOverScreenTest, AltF4ClosesWithoutSoundOrRecordCheckAndLeavesTheAnswerAsItWas) {
     open({.score = 0, .hiScore = -10, .continueFlag = 1});

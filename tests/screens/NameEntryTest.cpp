@@ -1,16 +1,15 @@
 // The name entry: its key tables, its keyboard, typing, its limits and the score file it writes.
+#include "platform/Utf8.h"
 #include "screens/NameEntryFilter.h"
 #include "screens/NameEntryKeyTables.h"
-#include "screens/NameEntryUtf8.h"
 #include "screens/frmHighScore.h"
 #include "state/Cp932.h"
 #include "state/ScoreFile.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -62,12 +61,6 @@ TEST(NameEntryKeyTablesTest, CharactersEasyToConfuseAreTheRightOnes) {
         EXPECT_EQ(static_cast<uint32_t>(c.text[c.index]), static_cast<uint32_t>(c.codePoint))
             << "index " << c.index;
     }
-}
-
-TEST(NameEntryUtf8Test, EncodesOneToFourByteCharacters) {
-    EXPECT_EQ(utf8Of(U"a\u00D7\u3042\U0001F600"), "a\xC3\x97\xE3\x81\x82\xF0\x9F\x98\x80");
-    EXPECT_EQ(utf8Of(U'\u3000'), "\xE3\x80\x80");
-    EXPECT_EQ(utf8Of(U""), "");
 }
 
 struct TypedCase {
@@ -134,10 +127,7 @@ protected:
         h.forgetSounds();
     }
 
-    std::string fileBytes() const {
-        std::ifstream input(h.folder() / kScoreFileName, std::ios::binary);
-        return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-    }
+    std::string fileBytes() const { return readWholeFile(h.folder() / kScoreFileName); }
 
     std::vector<std::string> clicks(std::size_t count) const {
         return std::vector<std::string>(count, "pyu.wav");

@@ -2,6 +2,7 @@
 #include "screens/RecordCheck.h"
 #include "screens/frmHighScore.h"
 #include "state/ScoreFile.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/GameHarness.h"
 #include "title/frmInvStart.h"
 
@@ -95,7 +96,11 @@ TEST_P(NoRecordTest, LeavesEverythingAsItWas) {
 // An equal score is no record, and the comparison is between signed numbers.
 INSTANTIATE_TEST_SUITE_P(NotAboveTheBest, NoRecordTest,
                          ::testing::Values(Scores{300, 300}, Scores{299, 300}, Scores{-1, 0},
-                                           Scores{2147483647, 2147483647}));
+                                           Scores{2147483647, 2147483647}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return namePart("Score", c.score) + namePart("_Best", c.hiScore);
+                         });
 
 TEST_F(RecordCheckTest, ANewRecordTakesTheScoreOverBeforeTheAskingScreenUnloads) {
     openAsking({301, 300});

@@ -4,10 +4,10 @@
 #include "screens/BriefingTables.h"
 #include "screens/frmHighScore.h"
 #include "screens/frmStageMsg.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/GameHarness.h"
 #include "title/InitGame.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -76,11 +76,6 @@ TEST(BriefingTablesTest, LevelsAndStagesOutsideTheTablesAreRefused) {
         EXPECT_THROW(briefingStageCaption(1, stage), std::out_of_range) << stage;
         EXPECT_THROW(briefingStageText(3, stage), std::out_of_range) << stage;
     }
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A run that has read its score file, with a chosen score against a chosen best score.
@@ -208,7 +203,7 @@ TEST_F(StageMsgTest, EndWithANewRecordAtTheStartOfAGameOpensTheNameEntryThenEnds
     EXPECT_EQ(h.state().gHiScore, 300);
     h.harness().click(nameEntry->cmdOk);
     EXPECT_TRUE(h.harness().programEnded());
-    EXPECT_EQ(readFile(h.folder() / "Z_Pik.dat").substr(0, 6), " 300\r\n");
+    EXPECT_EQ(readWholeFile(h.folder() / "Z_Pik.dat").substr(0, 6), " 300\r\n");
 }
 
 TEST_F(StageMsgTest, EndWithANewRecordBetweenStagesEndsTheProgramAfterTheNameEntry) {
@@ -221,7 +216,7 @@ TEST_F(StageMsgTest, EndWithANewRecordBetweenStagesEndsTheProgramAfterTheNameEnt
     ASSERT_NE(nameEntry, nullptr);
     h.harness().click(nameEntry->cmdOk);
     EXPECT_TRUE(h.harness().endedAtOnce());
-    EXPECT_EQ(readFile(h.folder() / "Z_Pik.dat").substr(0, 6), " 480\r\n");
+    EXPECT_EQ(readWholeFile(h.folder() / "Z_Pik.dat").substr(0, 6), " 480\r\n");
 }
 
 TEST_F(StageMsgTest, TheCloseButtonAtTheStartOfAGameEndsTheProgramWithNoOtherScreen) {

@@ -1,12 +1,12 @@
 // Tests of reading, resetting and writing the score file.
 #include "state/ScoreFile.h"
 
-#include "tests/state/TempFolder.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -29,12 +29,9 @@ class ScoreFileTest : public testing::Test {
 protected:
     fs::path file() const { return folder.path() / kScoreFileName; }
 
-    void store(const std::string& bytes) const { std::ofstream(file(), std::ios::binary) << bytes; }
+    void store(const std::string& bytes) const { writeWholeFile(file(), bytes); }
 
-    std::string stored() const {
-        std::ifstream input(file(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-    }
+    std::string stored() const { return readWholeFile(file()); }
 
     std::vector<fs::path> folderContents() const {
         return {fs::directory_iterator(folder.path()), fs::directory_iterator()};

@@ -4,24 +4,15 @@
 #include "screens/frmStageMsg.h"
 #include "screens/frmVer.h"
 #include "state/ScoreFile.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/GameHarness.h"
 #include "title/frmInvStart.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace platform;
 
 namespace {
-
-void writeFile(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class TitleScreenTest : public ::testing::Test {
 protected:
@@ -41,14 +32,14 @@ TEST_F(TitleScreenTest, OpensCentredWithItsCaptionAndTheDefaultRecordOnAFreshFol
     EXPECT_DOUBLE_EQ(title().left(), (1024 - 467) * 15 / 2.0);
     EXPECT_EQ(title().lblHiScore.caption(), " 300");
     EXPECT_EQ(title().lblHiName.caption(), "ぽこぺん　ぴぴ");
-    EXPECT_EQ(readFile(h.folder() / "Z_Pik.dat").size(), 21u);
+    EXPECT_EQ(readWholeFile(h.folder() / "Z_Pik.dat").size(), 21u);
     EXPECT_EQ(h.state().gScore, 300);
     EXPECT_EQ(h.soundsPlayed(), (std::vector<std::string>{"popi.wav"}));
     EXPECT_EQ(title().focused(), &title().cmdLo);
 }
 
 TEST_F(TitleScreenTest, ShowsTheStoredBestScoreWithALeadingBlankAndItsHolder) {
-    writeFile(h.folder() / "Z_Pik.dat", "850\r\n\x82\xbd\x82\xeb\x82\xa4\r\n");
+    writeWholeFile(h.folder() / "Z_Pik.dat", "850\r\n\x82\xbd\x82\xeb\x82\xa4\r\n");
     h.startAtTitle();
     EXPECT_EQ(title().lblHiScore.caption(), " 850");
     EXPECT_EQ(title().lblHiName.caption(), "たろう");
@@ -155,7 +146,7 @@ TEST_F(TitleScreenTest, EndWithoutANewRecordEndsAtOnceWithoutASound) {
 }
 
 TEST_F(TitleScreenTest, EndWithABestScoreBelow300OpensTheNameEntryFor300Points) {
-    writeFile(h.folder() / "Z_Pik.dat", "abc\r\nx\r\n");
+    writeWholeFile(h.folder() / "Z_Pik.dat", "abc\r\nx\r\n");
     h.startAtTitle();
     EXPECT_EQ(title().lblHiScore.caption(), " 0");
     h.harness().click(title().cmdEnd);
