@@ -11,6 +11,7 @@ public:
 
     // A channel for one media control; sounds on different channels mix.
     virtual int openChannel(const std::string& controlName) = 0;
+    // The control is gone; a sound it started plays on, as only "close" stops one.
     virtual void releaseChannel(int channel) = 0;
 
     // The media commands: "open", "sound", "prev", "play", "close". A file that is missing or

@@ -59,6 +59,9 @@ LabelStyle overMessageStyle() {
 
 // The play area is 638 pixels wide and is centred in the window, which is narrower inside.
 constexpr int kPlayAreaWidth = 638;
+// A flat 1-pixel border leaves a drawing area of 636 pixels, exactly the width that the ruler's
+// scale spans, so the scale's right edge is the drawing area's.
+constexpr int kPlayAreaBorder = 1;
 constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 480;
 // Below this screen height the window drops its title bar so that it fits.
@@ -67,7 +70,7 @@ constexpr int kTitleBarScreenHeight = 500;
 } // namespace
 
 frmInv::frmInv(Game& game)
-    : Form(game.app, "frmInv"), picMain(*this, {-45, 0, 9570, 6060}, 1),
+    : Form(game.app, "frmInv"), picMain(*this, {-45, 0, 9570, 6060}, kPlayAreaBorder),
       lblD5(picMain, {375, 45, 360, 180}, "あと", fieldWordStyle()),
       lblRest(picMain, {825, 0, 240, 240}, "",
               {.font = msGothic(12),
@@ -236,6 +239,8 @@ GameState& frmInv::g() {
     return game_.state;
 }
 
+// Every load builds a new play field, so its own variables and its handlers' counters start from
+// their first values again; the stage set-up then gives each value that a stage starts from.
 void frmInv::onLoad() {
     InitField();
 }

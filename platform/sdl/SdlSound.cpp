@@ -33,7 +33,7 @@ SdlSound::~SdlSound() {
 
 int SdlSound::openChannel(const std::string& /*controlName*/) {
     for (size_t i = 0; i < channels_.size(); ++i) {
-        if (!channels_[i].inUse) {
+        if (!channels_[i].inUse && !playing(static_cast<int>(i))) {
             channels_[i] = Channel{true, {}};
             return static_cast<int>(i);
         }
@@ -50,7 +50,8 @@ void SdlSound::releaseChannel(int channel) {
     if (channel < 0 || channel >= static_cast<int>(channels_.size())) {
         return;
     }
-    halt(channel);
+    // Only "close" stops a sound: a button that plays its click and then closes its screen
+    // must still be heard, so the channel plays on and is taken again once it falls silent.
     channels_[static_cast<size_t>(channel)] = Channel{};
 }
 

@@ -18,6 +18,8 @@ public:
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
+    // A released channel plays its last sound to the end; a new control never takes a channel
+    // that still sounds.
     int openChannel(const std::string& controlName) override;
     void releaseChannel(int channel) override;
 

@@ -115,13 +115,28 @@ TEST_F(SdlSoundTest, OpenedFilePlaysFromItsStartAfterPrevUntilClosed) {
     EXPECT_FALSE(sound.playing(explosion));
 }
 
-TEST_F(SdlSoundTest, ReleasedChannelFallsSilentAndIsReused) {
+// A button plays its click and closes its screen at once: the click must still be heard.
+TEST_F(SdlSoundTest, ReleasedChannelPlaysItsSoundToTheEndAndIsNotTakenMeanwhile) {
+    useDriver("dummy");
+    SdlSound sound;
+    const int click = sound.openChannel("mmcPopi");
+    sound.command(click, beep, "sound");
+    sound.releaseChannel(click);
+    EXPECT_TRUE(sound.playing(click));
+
+    const int next = sound.openChannel("mmcPopi");
+    EXPECT_NE(next, click);
+    sound.command(next, boom, "sound");
+    EXPECT_TRUE(sound.playing(click));
+}
+
+TEST_F(SdlSoundTest, ReleasedSilentChannelIsTakenAgain) {
     useDriver("dummy");
     SdlSound sound;
     const int first = sound.openChannel("mmcPopi");
     sound.command(first, beep, "sound");
+    sound.command(first, beep, "close");
     sound.releaseChannel(first);
-    EXPECT_FALSE(sound.playing(first));
     EXPECT_EQ(sound.openChannel("mmcPopi"), first);
 }
 

@@ -66,6 +66,40 @@ INSTANTIATE_TEST_SUITE_P(Levels, FieldLevelSetUpTest,
                              return namePart("Level", c.level);
                          });
 
+struct SlotSetUpCase {
+    int16_t level;
+    bool emptiesSlots;
+};
+
+class FieldSlotSetUpTest : public PlayFieldFixture,
+                           public ::testing::WithParamInterface<SlotSetUpCase> {};
+
+// The first three levels empty slots 1 and 2 and designate slot 0; the last level leaves both
+// to its own placement.
+TEST_P(FieldSlotSetUpTest, SetUpEmptiesTheSpareSlotsOnlyBelowTheLastLevel) {
+    const SlotSetUpCase& c = GetParam();
+    startPlayField(c.level, 1);
+    frmInv& form = field();
+    state().gInvX = {40, 77, 88};
+    state().gInvY = {300, 120, 60};
+    form.mLeadInv = 2;
+    form.InitStage();
+    if (c.emptiesSlots) {
+        EXPECT_EQ(state().gInvX, (std::array<int16_t, 3>{40, 999, 999}));
+        EXPECT_EQ(state().gInvY, (std::array<int16_t, 3>{300, 999, 999}));
+        EXPECT_EQ(form.mLeadInv, 0);
+    } else {
+        EXPECT_EQ(state().gInvX, (std::array<int16_t, 3>{40, 77, 88}));
+        EXPECT_EQ(state().gInvY, (std::array<int16_t, 3>{300, 120, 60}));
+        EXPECT_EQ(form.mLeadInv, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FieldSlotSetUpTest,
+                         ::testing::Values(SlotSetUpCase{1, true}, SlotSetUpCase{3, true},
+                                           SlotSetUpCase{4, false}),
+                         [](const auto& info) { return namePart("Level", info.param.level); });
+
 TEST(PxPerMmTest, EasiestLevelNeverGetsFivePixelsPerMillimetre) {
     EXPECT_EQ(pxPerMmFor(1, 0), 3);
     EXPECT_EQ(pxPerMmFor(1, 0.4999f), 3);

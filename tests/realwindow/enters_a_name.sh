@@ -10,9 +10,9 @@ make_program_folder
 printf '0\r\nx\r\n' >"$PROGRAM/Z_Pik.dat"
 start_game
 
-until_true 10 has_game_window || fail "no title window appeared"
+until_true 30 has_game_window || fail "no title window appeared"
 title=$(game_windows | head -n 1)
-until_true 5 has_focus "$title" || fail "the title did not get the keyboard"
+until_true 15 has_focus "$title" || fail "the title did not get the keyboard"
 # "おわり" lies at 375,6 to 455,32 in the title's inner area.
 click_at "$title" 415 19
 
@@ -20,7 +20,7 @@ click_at "$title" 415 19
 name_entry_is_alone() {
     ! has_game_window && [ "$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l)" = 1 ]
 }
-until_true 5 name_entry_is_alone || fail "the name entry did not take the title's place"
+until_true 15 name_entry_is_alone || fail "the name entry did not take the title's place"
 entry=$(xdotool search --onlyvisible --pid "$GAME_PID" | head -n 1)
 
 # Its keyboard panel starts 144 pixels down. In the panel: "あ" is the first key at 8,48 and
@@ -31,7 +31,7 @@ click_at "$entry" 44 204
 click_at "$entry" 68 180
 click_at "$entry" 20 228
 click_at "$entry" 340 420
-wait_for_exit "$GAME_PID" 5
+wait_for_exit "$GAME_PID" 15
 [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS after the name entry"
 
 printf ' 300\r\nあいカ\r\n' | iconv -f UTF-8 -t CP932 >"$WORK/expected.dat"

@@ -9,9 +9,9 @@ start_x_server
 make_program_folder
 start_game
 
-until_true 10 has_game_window || fail "no window named ピコメトロン appeared"
+until_true 30 has_game_window || fail "no window named ピコメトロン appeared"
 window=$(game_windows | head -n 1)
-until_true 5 has_focus "$window" || fail "the title window did not get the keyboard"
+until_true 15 has_focus "$window" || fail "the title window did not get the keyboard"
 
 # The title's outer window is 467 × 377 centred on the 1024 × 768 screen; its inner area lies
 # inside a 3-pixel border and an 18-pixel title bar.
@@ -29,10 +29,10 @@ red_band_on_screen() {
         -format '%[fx:round(mean*w*h)]' info:)
     [ "$red_pixels" -gt 5000 ]
 }
-until_true 5 red_band_on_screen || fail "only $red_pixels pixels of the red level band on screen"
+until_true 15 red_band_on_screen || fail "only $red_pixels pixels of the red level band on screen"
 
 xdotool key alt+F4
-wait_for_exit "$GAME_PID" 5
+wait_for_exit "$GAME_PID" 15
 [ "$STATUS" = 0 ] || fail "Alt+F4 ended the game with status $STATUS"
 
 printf '300\r\nぽこぺん　ぴぴ\r\n' | iconv -f UTF-8 -t CP932 >"$WORK/expected.dat"

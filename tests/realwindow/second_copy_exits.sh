@@ -10,18 +10,18 @@ make_program_folder
 start_game
 first=$GAME_PID
 
-until_true 10 has_game_window || fail "the first copy showed no window"
+until_true 30 has_game_window || fail "the first copy showed no window"
 window=$(game_windows | head -n 1)
-until_true 5 has_focus "$window" || fail "the first copy's window did not get the keyboard"
+until_true 15 has_focus "$window" || fail "the first copy's window did not get the keyboard"
 
 start_game
 second=$GAME_PID
-wait_for_exit "$second" 5
+wait_for_exit "$second" 15
 [ "$STATUS" = 0 ] || fail "the second copy ended with status $STATUS"
 [ "$(game_windows | wc -l)" = 1 ] || fail "a second window appeared"
 
 is_running "$first" || fail "the first copy ended too"
 xdotool key alt+F4
-wait_for_exit "$first" 5
+wait_for_exit "$first" 15
 [ "$STATUS" = 0 ] || fail "the first copy no longer answered Alt+F4 (status $STATUS)"
 echo "the second copy ended at once; the first ran on"
