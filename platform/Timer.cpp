@@ -13,7 +13,7 @@ Timer::Timer(Form& form, int intervalMs) : form_(form), intervalMs_(intervalMs) 
 }
 
 Timer::~Timer() {
-    form_.app().timers().forget(*this);
+    form_.app().timers().stop(*this);
     auto& timers = form_.timers_;
     timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
 }

@@ -19,9 +19,6 @@ void TimerQueue::stop(Timer& timer) {
     running_.erase(std::remove(running_.begin(), running_.end(), &timer), running_.end());
 }
 
-void TimerQueue::forget(Timer& timer) {
-    stop(timer);
-}
 
 Timer* TimerQueue::firstDue() const {
     Timer* best = nullptr;

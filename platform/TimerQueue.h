@@ -16,7 +16,6 @@ public:
 
     void start(Timer& timer);
     void stop(Timer& timer);
-    void forget(Timer& timer);
 
     // The earliest moment a running timer is due, if any runs.
     std::optional<Micros> nextDue() const;
