@@ -58,11 +58,50 @@ private:
     platform::Timer timer_;
 };
 
+// Passes everything to the real back end and times each redraw, to see what can hold a tick up.
+class TimedBackend : public platform::Backend {
+public:
+    explicit TimedBackend(platform::Backend& inner) : inner_(inner) {}
+
+    const platform::Clock& clock() const override { return inner_.clock(); }
+    platform::ScreenSize screen() const override { return inner_.screen(); }
+    platform::SoundDevice& sound() override { return inner_.sound(); }
+    std::optional<platform::InputEvent> pollEvent() override { return inner_.pollEvent(); }
+    void waitForEvent(std::optional<platform::Micros> deadline) override {
+        inner_.waitForEvent(deadline);
+    }
+    void present(platform::App& app) override {
+        const bool redraws = app.dirty();
+        const Clock::time_point start = Clock::now();
+        inner_.present(app);
+        if (redraws) {
+            redrawsMs.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+    }
+
+    std::vector<double> redrawsMs;
+
+private:
+    platform::Backend& inner_;
+};
+
 struct Cadence {
     std::vector<double> errorsMs;
     Clock::time_point last{};
     bool travelling = false;
 };
+
+// The first redraw also creates the window and is left out.
+void reportRedraws(std::vector<double> ms) {
+    if (ms.size() < 2) {
+        return;
+    }
+    ms.erase(ms.begin());
+    std::sort(ms.begin(), ms.end());
+    std::printf("redraws after the first:    %zu, median %.3f ms, worst %.3f ms\n", ms.size(),
+                ms[ms.size() / 2], ms.back());
+}
 
 void report(const Cadence& cadence, double playedSeconds, double cpu) {
     std::vector<double> errors = cadence.errorsMs;
@@ -89,7 +128,8 @@ int main() {
         std::fprintf(stderr, "gun_cadence_bench: %s\n", error.c_str());
         return 1;
     }
-    platform::App app(*backend);
+    TimedBackend timed(*backend);
+    platform::App app(timed);
     Game game(app, Host{platform::programFolder(), [] {
                             return false;
                         }});
@@ -131,5 +171,6 @@ int main() {
     }
     const double played = std::chrono::duration<double>(Clock::now() - start).count();
     report(cadence, played, cpuSeconds() - cpuAtStart);
+    reportRedraws(timed.redrawsMs);
     return 0;
 }
