@@ -77,9 +77,18 @@ void SdlBackend::notice(const SDL_Event& event) {
         return;
     }
     switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
         if (FormWindow* window = windowWithId(event.window.windowID)) {
             window->markExposed();
+            if (focusPending_ && window->id() == focusedWindow_) {
+                window->takeFocus();
+            }
+        }
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (event.window.windowID == focusedWindow_) {
+            focusPending_ = false;
         }
         break;
     case SDL_WINDOWEVENT_LEAVE:
@@ -155,6 +164,7 @@ void SdlBackend::focusInputForm(const App& app) {
     }
     window->second->takeFocus();
     focusedWindow_ = window->second->id();
+    focusPending_ = true;
 }
 
 void SdlBackend::updateTextInput(const App& app) {

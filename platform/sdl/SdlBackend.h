@@ -54,6 +54,9 @@ private:
     std::map<FormId, std::unique_ptr<FormWindow>> windows_;
     std::deque<InputEvent> pending_;
     Uint32 focusedWindow_ = 0;
+    // Set while the window asked for the keyboard has not had it yet: a window that is not yet
+    // on screen cannot take it, so it asks again once the window shows.
+    bool focusPending_ = false;
     bool textInput_ = false;
     std::optional<PointerPlace> pointer_;
     SDL_Cursor* cursor_ = nullptr;

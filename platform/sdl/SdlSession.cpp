@@ -37,6 +37,9 @@ std::unique_ptr<SdlSession> SdlSession::start(std::string& error) {
     // Windows keep the place they were created at only if SDL does not re-create them to put
     // an accelerated surface behind them.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A click that brings a window to the front also presses the button under it, as a child
+    // expects; SDL would otherwise drop a click that comes with the window taking the focus.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (!desktopAnnounced()) {
         error = kNoDisplay;
         return nullptr;

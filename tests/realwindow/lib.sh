@@ -145,7 +145,9 @@ count_colour() {
         -format '%[fx:round(mean*w*h)]' info:
 }
 
-# Clicks the left mouse button at a point of the window's inner area.
+# Clicks the left mouse button at a point of the window's inner area. The pointer is moved there
+# first and the click given only once it has arrived, as a hand would.
 click_at() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+    xdotool mousemove --sync --window "$1" "$2" "$3"
+    xdotool click 1
 }
