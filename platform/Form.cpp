@@ -45,13 +45,11 @@ void Form::unload() {
 
 void Form::setCaption(std::string caption) {
     caption_ = std::move(caption);
-    resetLayers();
     invalidate();
 }
 
 void Form::setBorderStyle(BorderStyle style) {
     borderStyle_ = style;
-    resetLayers();
     invalidate();
 }
 
@@ -67,13 +65,11 @@ void Form::setTop(double twips) {
 
 void Form::setWidth(double twips) {
     widthTwips_ = twips;
-    resetLayers();
     invalidate();
 }
 
 void Form::setHeight(double twips) {
     heightTwips_ = twips;
-    resetLayers();
     invalidate();
 }
 

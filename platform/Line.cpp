@@ -51,11 +51,6 @@ void Line::setY2(double y) {
     changed();
 }
 
-void Line::setColor(Color color) {
-    color_ = color;
-    changed();
-}
-
 void Line::render(Canvas& target, int originX, int originY) const {
     const int x1 = originX + nearest(px1_);
     const int y1 = originY + nearest(py1_);

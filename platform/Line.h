@@ -18,8 +18,6 @@ public:
     void setY1(double y);
     void setX2(double x);
     void setY2(double y);
-    void setColor(Color color);
-    Color color() const { return color_; }
 
     void render(Canvas& target, int originX, int originY) const override;
 

@@ -17,10 +17,6 @@ int PictureBox::clientHeight() const {
     return std::max(bounds().height - 2 * borderWidth(), 0);
 }
 
-void PictureBox::onResized() {
-    resetLayers();
-}
-
 void PictureBox::render(Canvas& target, int originX, int originY) const {
     const Rect& r = bounds();
     Canvas own(r.width, r.height, rgb(0, 0, 0));

@@ -13,22 +13,17 @@ public:
     PictureBox(Surface& container, Twips design, int border = 2);
 
     int borderWidth() const { return border_; }
-    void setTakesFocus(bool on) { takesFocus_ = on; }
 
     Form& owningForm() override { return form(); }
     int clientWidth() const override;
     int clientHeight() const override;
 
     bool isWindowed() const override { return true; }
-    bool canTakeFocus() const override { return takesFocus_ && shownOnScreen(); }
+    bool canTakeFocus() const override { return shownOnScreen(); }
     void render(Canvas& target, int originX, int originY) const override;
-
-protected:
-    void onResized() override;
 
 private:
     int border_;
-    bool takesFocus_ = true;
 };
 
 } // namespace platform

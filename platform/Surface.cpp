@@ -38,14 +38,6 @@ void Surface::setScale(double left, double top, double width, double height) {
     scaleHeight_ = height;
 }
 
-void Surface::setScaleLeft(double left) {
-    setScale(left, scaleTop(), scaleWidth(), scaleHeight());
-}
-
-void Surface::setScaleWidth(double width) {
-    setScale(scaleLeft(), scaleTop(), width, scaleHeight());
-}
-
 double Surface::scaleWidth() const {
     return userScale_ ? scaleWidth_ : clientWidth();
 }
@@ -142,11 +134,6 @@ void Surface::ensureLayers() const {
     upper_ = std::make_unique<Canvas>(w, h);
     upperUsed_ = false;
     repaintBackground();
-}
-
-void Surface::resetLayers() {
-    persistent_.reset();
-    upper_.reset();
 }
 
 void Surface::repaintBackground() const {

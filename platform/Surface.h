@@ -38,8 +38,6 @@ public:
     // The scale: pixels by default, or a user scale where a negative width mirrors x and a
     // negative height makes y grow upward.
     void setScale(double left, double top, double width, double height);
-    void setScaleLeft(double left);
-    void setScaleWidth(double width);
     double scaleLeft() const { return scaleLeft_; }
     double scaleTop() const { return scaleTop_; }
     double scaleWidth() const;
@@ -53,7 +51,6 @@ public:
 
     // Drawing lands in the persistent layer while this is on, above it while it is off.
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
-    bool autoRedraw() const { return autoRedraw_; }
 
     // Removes what lies above the persistent layer; while persistent drawing is on it also
     // wipes that layer back to the background.
@@ -71,10 +68,6 @@ public:
 
     // Paints the drawing area with everything on it into target at the given origin.
     void renderContents(Canvas& target, int originX, int originY) const;
-
-protected:
-    // Called when the drawing area changed its size: the drawing starts afresh.
-    void resetLayers();
 
 private:
     friend class Control;
