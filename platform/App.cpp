@@ -83,12 +83,28 @@ void App::showModal(Form& form) {
     if (std::find(modalStack_.begin(), modalStack_.end(), &form) != modalStack_.end()) {
         throw std::logic_error("form " + form.name() + " is already shown modally");
     }
+    form.owner_ = ownerForModal(form);
     modalStack_.push_back(&form);
     showForm(form);
     form.focusFirst();
     runUntil([&form] { return !form.loaded(); });
     eraseValue(modalStack_, &form);
     chooseActiveForm();
+}
+
+// A modal form stays above the window that was taking input when it opened, or else the one
+// in front; when none is on screen it stands on its own.
+std::optional<FormId> App::ownerForModal(const Form& modal) const {
+    const Form* input = inputForm();
+    if (input && input != &modal && input->visible()) {
+        return input->id();
+    }
+    for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it) {
+        if (it->get() != &modal && (*it)->visible()) {
+            return (*it)->id();
+        }
+    }
+    return std::nullopt;
 }
 
 void App::hideForm(Form& form) {
@@ -210,8 +226,7 @@ void App::keyDown(Form& form, int keyCode, int shift) {
         return;
     }
     if (keyCode == keys::F4 && shift == keys::AltMask) {
-        // Alt+F4 closes a window that has a close button; other windows only see the key.
-        if (form.controlBox()) {
+        if (form.closable()) {
             form.unload();
         }
         return;
@@ -258,8 +273,12 @@ void App::mouseUp(Form& form, int x, int y) {
     }
 }
 
+// The window system's request to close a window means what Alt+F4 means on it; a window that
+// cannot be closed ignores it, whoever sends it.
 void App::closeRequest(Form& form) {
-    keyDown(form, keys::F4, keys::AltMask);
+    if (form.closable()) {
+        keyDown(form, keys::F4, keys::AltMask);
+    }
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -83,6 +84,7 @@ private:
     void closeRequest(Form& form);
     void destroyUnloadedForms();
     void chooseActiveForm();
+    std::optional<FormId> ownerForModal(const Form& modal) const;
 
     Backend& backend_;
     TimerQueue timers_;

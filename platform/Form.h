@@ -6,6 +6,7 @@
 #include "platform/Surface.h"
 #include "platform/Units.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     void unload();
     bool loaded() const { return loaded_; }
     bool visible() const { return visible_; }
+    // The window a modal form was shown over and stays above, when there was one on screen.
+    std::optional<FormId> owner() const { return owner_; }
 
     // The window: caption, frame, outer place and size in twips.
     const std::string& caption() const { return caption_; }
@@ -44,6 +47,10 @@ public:
     void setBorderStyle(BorderStyle style);
     void setControlBox(bool on) { controlBox_ = on; }
     bool controlBox() const { return controlBox_; }
+    // Alt+F4 and the window system's close request close a window with a close button, and a
+    // window without one that is made closable by Alt+F4; other windows only see the key.
+    void setClosableByAltF4(bool on) { closableByAltF4_ = on; }
+    bool closable() const { return controlBox_ || closableByAltF4_; }
     void setShowInTaskbar(bool on) { showInTaskbar_ = on; }
     bool showInTaskbar() const { return showInTaskbar_; }
     void setIcon(PictureRef icon) { icon_ = std::move(icon); }
@@ -92,6 +99,7 @@ private:
     std::string caption_;
     BorderStyle borderStyle_ = BorderStyle::FixedSingle;
     bool controlBox_ = false;
+    bool closableByAltF4_ = false;
     bool showInTaskbar_ = true;
     PictureRef icon_;
     double leftTwips_ = 0;
@@ -102,6 +110,7 @@ private:
     bool takesComposedText_ = false;
     bool loaded_ = false;
     bool visible_ = false;
+    std::optional<FormId> owner_;
     std::vector<Control*> tabOrder_;
     Control* focused_ = nullptr;
     std::vector<Timer*> timers_;

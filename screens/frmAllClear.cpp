@@ -63,6 +63,9 @@ frmAllClear::frmAllClear(Game& game)
                                               MediaControl(*this, "mmcD5")},
       game_(game) {
     setShowInTaskbar(false);
+    // Alt+F4 closes the screen with no sound and no record check; Alt with Shift or Ctrl held
+    // does nothing.
+    setClosableByAltF4(true);
     setBackColor(rgb(128, 255, 255));
     setKeyPreview(true);
     for (Label& message : lblMsg) {
@@ -167,14 +170,6 @@ void frmAllClear::cmdEnd_Click() {
         unload();
     }
     app().end();
-}
-
-// Alt+F4 alone closes the screen with no sound and no record check; Alt with Shift or Ctrl
-// does nothing.
-void frmAllClear::onKeyDown(int keyCode, int shift) {
-    if (keyCode == keys::F4 && shift == keys::AltMask) {
-        unload();
-    }
 }
 
 void frmAllClear::onUnload() {

@@ -18,7 +18,6 @@ public:
 
     void onLoad() override;
     void onUnload() override;
-    void onKeyDown(int keyCode, int shift) override;
 
     std::array<platform::Label, 3> lblMsg;
     platform::Button cmdOk;

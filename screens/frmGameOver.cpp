@@ -41,6 +41,9 @@ frmGameOver::frmGameOver(Game& game)
       cmdEnd(*this, {8625, 105, 675, 300}, "おわり"), tmrDemo(*this, 800),
       mmcPopi(*this, "mmcPopi"), mmcGameOver(*this, "mmcGameOver"), game_(game) {
     setShowInTaskbar(false);
+    // Alt+F4 closes the screen with no sound and no record check; Alt with Shift or Ctrl held
+    // does nothing.
+    setClosableByAltF4(true);
     setBackColor(rgb(0, 0, 0));
     setKeyPreview(true);
     for (Label& message : lblMsg) {
@@ -115,14 +118,6 @@ void frmGameOver::cmdEnd_Click() {
         unload();
     }
     app().end();
-}
-
-// Alt+F4 alone closes the screen with no sound and no record check, leaving gContinue and the
-// score as they are; every other key is left to the focused button.
-void frmGameOver::onKeyDown(int keyCode, int shift) {
-    if (keyCode == keys::F4 && shift == keys::AltMask) {
-        unload();
-    }
 }
 
 void frmGameOver::onUnload() {

@@ -19,7 +19,6 @@ public:
 
     void onLoad() override;
     void onUnload() override;
-    void onKeyDown(int keyCode, int shift) override;
 
     platform::Label lblGameOver;
     platform::Image imgInv;

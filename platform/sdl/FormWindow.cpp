@@ -2,6 +2,8 @@
 #include "platform/sdl/FormWindow.h"
 
 #include "platform/sdl/PictureSurface.h"
+#include "platform/sdl/X11Focus.h"
+#include "platform/sdl/X11FrameHints.h"
 #include "platform/sdl/X11WindowName.h"
 
 #include <algorithm>
@@ -29,7 +31,9 @@ Uint32 creationFlags(const WindowLook& look) {
 
 } // namespace
 
-FormWindow::FormWindow(const WindowLook& look) : look_(look) {
+FormWindow::FormWindow(const WindowLook& look, const FormWindow* owner,
+                       std::optional<uint32_t> userTime)
+    : look_(look) {
     window_.reset(SDL_CreateWindow(look.title.c_str(), look.inner.x, look.inner.y,
                                    std::max(look.inner.width, 1), std::max(look.inner.height, 1),
                                    creationFlags(look)));
@@ -44,11 +48,18 @@ FormWindow::FormWindow(const WindowLook& look) : look_(look) {
         fail("cannot draw into a window");
     }
     setIcon(look.icon);
+    setFrameHints(window_.get(), look.bordered, look.closable);
+    if (owner) {
+        setModalOwner(window_.get(), owner->window_.get());
+    }
+    if (userTime) {
+        setUserTime(window_.get(), *userTime);
+    }
 }
 
 void FormWindow::update(const WindowLook& look) {
     if (look.inner.x != look_.inner.x || look.inner.y != look_.inner.y) {
-        SDL_SetWindowPosition(window_.get(), look.inner.x, look.inner.y);
+        moveInnerArea(window_.get(), look.inner.x, look.inner.y);
     }
     if (look.inner.width != look_.inner.width || look.inner.height != look_.inner.height) {
         SDL_SetWindowSize(window_.get(), std::max(look.inner.width, 1),
@@ -60,6 +71,9 @@ void FormWindow::update(const WindowLook& look) {
     }
     if (look.bordered != look_.bordered) {
         SDL_SetWindowBordered(window_.get(), look.bordered ? SDL_TRUE : SDL_FALSE);
+    }
+    if (look.bordered != look_.bordered || look.closable != look_.closable) {
+        setFrameHints(window_.get(), look.bordered, look.closable);
     }
     if (look.icon != look_.icon) {
         setIcon(look.icon);
@@ -119,9 +133,8 @@ void FormWindow::present() {
     SDL_RenderPresent(renderer_.get());
 }
 
-void FormWindow::takeFocus() {
-    SDL_RaiseWindow(window_.get());
-    SDL_SetWindowInputFocus(window_.get());
+void FormWindow::activate(std::optional<uint32_t> userTime) {
+    activateWindow(window_.get(), userTime);
 }
 
 } // namespace platform

@@ -8,9 +8,11 @@
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/SteadyClock.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -42,6 +44,7 @@ private:
     FormWindow* windowWithId(Uint32 windowId) const;
     void showForms(App& app);
     void focusInputForm(const App& app);
+    void activate(FormWindow& window);
     void updateTextInput(const App& app);
     void updateCursor(App& app);
 
@@ -57,6 +60,9 @@ private:
     // Set while the window asked for the keyboard has not had it yet: a window that is not yet
     // on screen cannot take it, so it asks again once the window shows.
     bool focusPending_ = false;
+    // The X server time of the user's latest key press or click, which every window the game
+    // brings forward does so on behalf of.
+    std::optional<uint32_t> userTime_;
     bool textInput_ = false;
     std::optional<PointerPlace> pointer_;
     SDL_Cursor* cursor_ = nullptr;

@@ -10,7 +10,12 @@ WindowLook windowLookOf(const Form& form) {
     const FrameMetrics frame = form.frame();
     return WindowLook{
         Rect{outer.x + frame.left, outer.y + frame.top, form.clientWidth(), form.clientHeight()},
-        form.caption(), form.hasTitleBar(), form.showInTaskbar(), form.icon()};
+        form.caption(),
+        form.hasTitleBar(),
+        form.closable(),
+        form.showInTaskbar(),
+        form.icon(),
+        form.owner()};
 }
 
 } // namespace platform

@@ -1,22 +1,19 @@
 // Writes WM_NAME as a UTF-8 string straight through Xlib.
 #include "platform/sdl/X11WindowName.h"
 
-#include <SDL_syswm.h>
+#include "platform/sdl/X11Handle.h"
 
 namespace platform {
 
 void setX11WindowName(SDL_Window* window, const std::string& utf8) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    const std::optional<X11Handle> x = x11HandleOf(window);
+    if (!x) {
         return;
     }
-    Display* display = info.info.x11.display;
-    const Atom utf8String = XInternAtom(display, "UTF8_STRING", False);
-    XChangeProperty(display, info.info.x11.window, XA_WM_NAME, utf8String, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(utf8.data()),
+    XChangeProperty(x->display, x->window, XA_WM_NAME, atom(x->display, "UTF8_STRING"), 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(utf8.data()),
                     static_cast<int>(utf8.size()));
-    XFlush(display);
+    XFlush(x->display);
 }
 
 } // namespace platform

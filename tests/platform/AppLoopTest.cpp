@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform;
 
 namespace {
@@ -45,6 +47,47 @@ TEST(AppLoopTest, CodeAfterAModalShowRunsWhenThatFormUnloads) {
     harness.click(harness.app().find<SecondForm>()->button);
     EXPECT_EQ(journal,
               (Journal{"first load", "second load", "second unload", "first after modal"}));
+}
+
+class ThirdForm : public JournalForm {
+public:
+    ThirdForm(App& app, Journal& journal) : JournalForm(app, journal, "third") {}
+};
+
+// Opens the second form modally from the first form's button, after the button's own step.
+void openSecondFromFirst(Harness& harness, Journal& journal, std::function<void(App&)> before) {
+    harness.start([&journal, before](App& app) {
+        FirstForm& first = app.load<FirstForm>(app, journal);
+        first.show();
+        first.button.on_click = [&app, &journal, before] {
+            before(app);
+            app.load<SecondForm>(app, journal).showModal();
+        };
+        app.run();
+    });
+    harness.click(harness.app().find<FirstForm>()->button);
+}
+
+TEST(AppLoopTest, AModalFormIsOwnedByTheWindowThatTookInputWhenItOpened) {
+    Harness harness;
+    Journal journal;
+    openSecondFromFirst(harness, journal, [](App&) {});
+    const FormId first = harness.app().find<FirstForm>()->id();
+    SecondForm& second = *harness.app().find<SecondForm>();
+    EXPECT_EQ(second.owner(), first);
+
+    second.button.on_click = [&harness, &journal] {
+        harness.app().load<ThirdForm>(harness.app(), journal).showModal();
+    };
+    harness.click(second.button);
+    EXPECT_EQ(harness.app().find<ThirdForm>()->owner(), second.id());
+}
+
+TEST(AppLoopTest, AModalFormOpenedWhenItsOpenerHasLeftTheScreenStandsAlone) {
+    Harness harness;
+    Journal journal;
+    openSecondFromFirst(harness, journal, [](App& app) { app.find<FirstForm>()->hide(); });
+    EXPECT_EQ(harness.app().find<SecondForm>()->owner(), std::nullopt);
 }
 
 TEST(AppLoopTest, OnlyTheModalFormTakesInputWhileOtherFormsTimersFire) {

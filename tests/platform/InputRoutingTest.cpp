@@ -77,11 +77,45 @@ TEST_F(InputRoutingTest, AltF4ClosesOnlyAWindowWithACloseButton) {
                                 "first unload"}));
 }
 
-TEST_F(InputRoutingTest, AWindowManagersCloseRequestMeansAltF4) {
-    start(true, true);
-    harness.closeWindow(*form);
-    EXPECT_EQ(journal, (Journal{"first down 115/4", "first unload"}));
-    EXPECT_TRUE(harness.programEnded());
+TEST_F(InputRoutingTest, AltF4AlsoClosesAWindowMadeClosableByIt) {
+    start(false, false);
+    form->setClosableByAltF4(true);
+    harness.keyDown(keys::F4, keys::AltMask | keys::CtrlMask);
+    EXPECT_NE(harness.app().find<FirstForm>(), nullptr);
+    harness.keyDown(keys::F4, keys::AltMask);
+    EXPECT_EQ(journal, (Journal{"first unload"}));
+}
+
+struct CloseRequestCase {
+    const char* window;
+    bool controlBox;
+    bool closableByAltF4;
+    bool closes;
+};
+
+TEST_F(InputRoutingTest, AWindowManagersCloseRequestMeansAltF4WhereTheWindowCanBeClosed) {
+    const CloseRequestCase cases[] = {
+        {"with a close button", true, false, true},
+        {"closable by Alt+F4 alone", false, true, true},
+        {"that offers no way to close it", false, false, false},
+    };
+    for (const CloseRequestCase& c : cases) {
+        Harness h;
+        Journal seen;
+        h.start([&](App& app) {
+            auto& window = app.load<FirstForm>(app, seen);
+            window.setKeyPreview(true);
+            window.setControlBox(c.controlBox);
+            window.setClosableByAltF4(c.closableByAltF4);
+            window.show();
+            app.run();
+        });
+        seen.clear();
+        h.closeWindow(*h.app().find<FirstForm>());
+        const Journal expected = c.closes ? Journal{"first down 115/4", "first unload"} : Journal{};
+        EXPECT_EQ(seen, expected) << c.window;
+        EXPECT_EQ(h.programEnded(), c.closes) << c.window;
+    }
 }
 
 TEST_F(InputRoutingTest, HiddenOrDisabledButtonsCannotBeClicked) {

@@ -35,6 +35,7 @@ TEST_F(WindowLookTest, TitledFormHasItsInnerAreaInsideBorderAndTitleBar) {
     EXPECT_EQ(look.inner, (Rect{282, 217, 461, 353}));
     EXPECT_EQ(look.title, "ピコメトロン");
     EXPECT_TRUE(look.bordered);
+    EXPECT_FALSE(look.closable);
     EXPECT_FALSE(look.inTaskbar);
 }
 
@@ -45,6 +46,17 @@ TEST_F(WindowLookTest, FormWithoutTitleBarIsBorderlessAtItsOuterPlace) {
     const WindowLook look = windowLookOf(form);
     EXPECT_EQ(look.inner, (Rect{279, 196, 467, 377}));
     EXPECT_FALSE(look.bordered);
+}
+
+// Alt+F4 closes such a window, so the window manager may offer to close it, though it shows
+// no title bar and so no close button.
+TEST_F(WindowLookTest, FormClosableByAltF4AloneMayBeClosedWithoutATitleBar) {
+    Form& form = placedForm();
+    form.setClosableByAltF4(true);
+
+    const WindowLook look = windowLookOf(form);
+    EXPECT_FALSE(look.bordered);
+    EXPECT_TRUE(look.closable);
 }
 
 } // namespace

@@ -176,6 +176,17 @@ TEST_F(InputTest, AltF4EndsTheProgramAtOnceEvenWhileLocked) {
     EXPECT_TRUE(harness().endedAtOnce());
 }
 
+// The play field has no close button, so a window manager's request to close it (its own
+// close button or a taskbar's menu) changes nothing, while Alt+F4 itself still ends the game.
+TEST_F(InputTest, AWindowManagersCloseRequestLeavesThePlayFieldPlaying) {
+    startPlayField(1, 1);
+    harness().closeWindow(field());
+    harness().advanceMs(400);
+    EXPECT_FALSE(harness().programEnded());
+    EXPECT_TRUE(field().visible());
+    EXPECT_EQ(invaderY(), 297);
+}
+
 TEST_F(InputTest, F1OpensHelpAndTheFieldPlaysOn) {
     startPlayField(1, 1);
     harness().keyDown(keys::F1);

@@ -10,18 +10,20 @@ make_program_folder
 printf '0\r\nx\r\n' >"$PROGRAM/Z_Pik.dat"
 start_game
 
-until_true 30 has_game_window || fail "no title window appeared"
-title=$(game_windows | head -n 1)
+await_window 30 'ピコメトロン' || fail "no title window appeared"
+title=$WINDOW
 until_true 15 has_focus "$title" || fail "the title did not get the keyboard"
 # "おわり" lies at 375,6 to 455,32 in the title's inner area.
 click_at "$title" 415 19
 
 # The name entry has no caption; once the title has closed it is the game's only window.
 name_entry_is_alone() {
-    ! has_game_window && [ "$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l)" = 1 ]
+    local visible
+    ! has_game_window || return 1
+    visible=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null) || return 1
+    [ "$(wc -l <<<"$visible")" = 1 ] && entry=$visible
 }
 until_true 15 name_entry_is_alone || fail "the name entry did not take the title's place"
-entry=$(xdotool search --onlyvisible --pid "$GAME_PID" | head -n 1)
 
 # Its keyboard panel starts 144 pixels down. In the panel: "あ" is the first key at 8,48 and
 # "い" the next at 32,48, each 25 pixels square; "ひらがな／カタカナ" is at 8,24; in the

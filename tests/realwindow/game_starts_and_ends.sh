@@ -9,13 +9,14 @@ start_x_server
 make_program_folder
 start_game
 
-until_true 30 has_game_window || fail "no window named ピコメトロン appeared"
-window=$(game_windows | head -n 1)
+await_window 30 'ピコメトロン' || fail "no window named ピコメトロン appeared"
+window=$WINDOW
 until_true 15 has_focus "$window" || fail "the title window did not get the keyboard"
 
 # The title's outer window is 467 × 377 centred on the 1024 × 768 screen; its inner area lies
-# inside a 3-pixel border and an 18-pixel title bar.
-eval "$(xdotool getwindowgeometry --shell "$window")"
+# inside a 3-pixel border and an 18-pixel title bar. A window manager draws its own frame around
+# the inner area, which stays where the design puts it.
+inner_geometry "$window"
 [ "$X,$Y,$WIDTH,$HEIGHT" = "282,217,461,353" ] ||
     fail "title window at $X,$Y size ${WIDTH}x$HEIGHT, expected 282,217 size 461x353"
 

@@ -1,5 +1,7 @@
 # What the real-window checks share: an X server of their own, a program folder of their own,
 # and waiting with time limits instead of fixed sleeps. Source it with the build folder as $1.
+# With PIKO_WINDOW_MANAGER set (metacity, say), that window manager runs on the X server too,
+# as on a child's desktop.
 
 set -euo pipefail
 
@@ -34,7 +36,7 @@ need() {
     local tool
     for tool in "$@"; do
         command -v "$tool" >/dev/null ||
-            fail "$tool is missing (Debian packages: xvfb xdotool x11-utils imagemagick)"
+            fail "$tool is missing (Debian packages: xvfb xdotool x11-utils imagemagick metacity)"
     done
 }
 
@@ -61,6 +63,7 @@ start_x_server() {
         while is_running "$XVFB_PID" && [ "$SECONDS" -lt "$deadline" ]; do
             if server_answers "$number"; then
                 export DISPLAY=":$number"
+                start_window_manager
                 return 0
             fi
             sleep 0.1
@@ -70,6 +73,21 @@ start_x_server() {
         XVFB_PID=""
     done
     fail "no free display for Xvfb"
+}
+
+# Starts the window manager that PIKO_WINDOW_MANAGER names, if any, and waits until it has
+# taken over the screen.
+start_window_manager() {
+    local manager=${PIKO_WINDOW_MANAGER:-}
+    [ -n "$manager" ] || return 0
+    need "$manager" xprop
+    "$manager" --replace >"$WORK/$manager.log" 2>&1 &
+    STARTED_PIDS+=("$!")
+    until_true 15 window_manager_runs || fail "$manager did not take over the display"
+}
+
+window_manager_runs() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # Our server answers on the display: another check may have started one on the same number a
@@ -97,7 +115,7 @@ start_game() {
 }
 
 game_windows() {
-    xdotool search --name 'ピコメトロン' 2>/dev/null || true
+    windows_named 'ピコメトロン'
 }
 
 has_game_window() {
@@ -125,20 +143,52 @@ wait_for_exit() {
     wait "$pid" || STATUS=$?
 }
 
-# Windows whose name holds the given text.
+# Windows whose name holds the given text. A search that meets a window while it is being
+# destroyed fails with an X error and finds nothing, which happens often while screens hand
+# over; such a search is made again, and nothing found counts only from a clean search.
 windows_named() {
-    xdotool search --name "$1" 2>/dev/null || true
+    local attempt found
+    for attempt in 1 2 3 4 5; do
+        if found=$(xdotool search --name "$1" 2>"$WORK/search.err") || [ ! -s "$WORK/search.err" ]; then
+            [ -z "$found" ] || echo "$found"
+            return 0
+        fi
+        sleep 0.05
+    done
+}
+
+# Waits up to the seconds given for a window whose name holds the text, and sets WINDOW to it.
+await_window() {
+    local limit=$1 text=$2
+    WINDOW=""
+    window_found() {
+        WINDOW=$(windows_named "$text" | head -n 1)
+        [ -n "$WINDOW" ]
+    }
+    until_true "$limit" window_found
 }
 
 has_window_named() {
     [ -n "$(windows_named "$1")" ]
 }
 
+# Sets X, Y, WIDTH and HEIGHT to the place and size of the window's inner area on screen. Under
+# a window manager the window lies inside a frame of the manager's, so its place is asked of the
+# X server itself rather than of xdotool, which reports the frame's.
+inner_geometry() {
+    local info
+    info=$(xwininfo -id "$1") || fail "window $1 is gone"
+    X=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    WIDTH=$(awk '/Width:/ {print $2}' <<<"$info")
+    HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
 # Takes a screenshot of the window's place on screen into the file and prints how many of its
 # pixels have exactly the colour: count_colour WINDOW 'rgb(r,g,b)' FILE
 count_colour() {
     local window=$1 colour=$2 file=$3
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    inner_geometry "$window"
     import -window root "$file"
     convert "$file" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
         -fill black +opaque "$colour" -fill white -opaque "$colour" \
@@ -150,4 +200,45 @@ count_colour() {
 click_at() {
     xdotool mousemove --sync --window "$1" "$2" "$3"
     xdotool click 1
+}
+
+# From the title to the first stage's play field by keyboard alone, as a child goes: F1 on the
+# title, "ＯＫ" on the how-to-play screen and "スタート" on the briefing with Return, each window
+# taking the keyboard as it opens. FIELD is then the play field's window.
+open_play_field_by_keyboard() {
+    await_window 30 'ピコメトロン' || fail "no title window appeared"
+    until_true 15 has_focus "$WINDOW" || fail "the title did not get the keyboard"
+    xdotool key F1
+    await_window 15 'よんでね' || fail "the how-to-play screen did not open"
+    local howto=$WINDOW
+    until_true 15 has_focus "$howto" || fail "how-to-play has no keyboard"
+    xdotool key Return
+    # The briefing has the same caption as the how-to-play screen, in a window of its own.
+    briefing_has_keyboard() {
+        local focused
+        focused=$(xdotool getwindowfocus 2>/dev/null) || return 1
+        [ "$focused" != "$howto" ] && windows_named 'よんでね' | grep -qx "$focused"
+    }
+    until_true 15 briefing_has_keyboard || fail "the briefing did not take the keyboard"
+    xdotool key Return
+    await_window 30 'レベル' || fail "the play field did not open"
+    FIELD=$WINDOW
+    until_true 15 has_focus "$FIELD" || fail "the play field did not get the keyboard"
+}
+
+# Types 5 and Return on the play field and waits for the gun to fire: the magenta beam then
+# stands on the field, its last picture kept in the file. The magenta pixels before the shot
+# are the direction arrow's. Five 10-mm steps and four beam steps take 0.45 s; the beam then
+# stands until the next placement or the end of the miss's shake, at least 0.9 s.
+# Usage: fire_and_see_beam FIELD SCREENSHOT_FILE
+fire_and_see_beam() {
+    local field=$1 screenshot=$2 before after
+    before=$(count_colour "$field" 'rgb(255,0,255)' "$WORK/before.png")
+    xdotool key 5 Return
+    beam_stands() {
+        after=$(count_colour "$field" 'rgb(255,0,255)' "$screenshot")
+        [ $((after - before)) -gt 200 ]
+    }
+    until_true 10 beam_stands ||
+        fail "the typed length did not fire: $before magenta pixels before, $after after"
 }

@@ -10,8 +10,8 @@ make_program_folder
 start_game
 first=$GAME_PID
 
-until_true 30 has_game_window || fail "the first copy showed no window"
-window=$(game_windows | head -n 1)
+await_window 30 'ピコメトロン' || fail "the first copy showed no window"
+window=$WINDOW
 until_true 15 has_focus "$window" || fail "the first copy's window did not get the keyboard"
 
 start_game
