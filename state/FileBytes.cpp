@@ -1,13 +1,69 @@
-// Whole-file reading, and whole-file writing that never leaves half a file behind.
+// Bounded reading of a plain file, and whole-file writing that never leaves half a file behind.
 #include "state/FileBytes.h"
 
-#include <array>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace {
+
+// An open file descriptor, closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) {
+            close(descriptor_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+// Whether opening failed only because nothing at all stands at the name. A link that leads
+// nowhere is something: it is not replaced by a new file.
+bool nothingAt(const std::filesystem::path& file, int openError) {
+    std::error_code error;
+    return openError == ENOENT && std::filesystem::symlink_status(file, error).type() ==
+                                      std::filesystem::file_type::not_found;
+}
+
+// A head with nothing read into it.
+FileHead unread(FileFound found) {
+    return {found, {}, true};
+}
+
+// Reads until the buffer is full or the file ends; the count read, or nothing on an error.
+std::optional<size_t> readUpTo(int descriptor, std::string& buffer) {
+    size_t filled = 0;
+    while (filled < buffer.size()) {
+        const ssize_t count = read(descriptor, buffer.data() + filled, buffer.size() - filled);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return std::nullopt;
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += static_cast<size_t>(count);
+    }
+    return filled;
+}
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -29,21 +85,25 @@ bool writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
 
 } // namespace
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& file) {
-    File input(std::fopen(file.c_str(), "rb"));
-    if (!input) {
-        return std::nullopt;
+FileHead readFileHead(const std::filesystem::path& file, size_t limit) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer; without O_NOCTTY, a terminal would
+    // become the program's own.
+    const Descriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!input.isOpen()) {
+        return unread(nothingAt(file, errno) ? FileFound::Nothing : FileFound::Unreadable);
     }
-    std::string bytes;
-    std::array<char, 4096> buffer;
-    size_t count = 0;
-    while ((count = std::fread(buffer.data(), 1, buffer.size(), input.get())) > 0) {
-        bytes.append(buffer.data(), count);
+    struct stat status {};
+    if (fstat(input.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return unread(FileFound::Unreadable);
     }
-    if (std::ferror(input.get()) != 0) {
-        return std::nullopt;
+    // One byte past the limit tells whether the file goes on.
+    std::string bytes(limit + 1, '\0');
+    const std::optional<size_t> count = readUpTo(input.get(), bytes);
+    if (!count) {
+        return unread(FileFound::Unreadable);
     }
-    return bytes;
+    bytes.resize(std::min(*count, limit));
+    return {FileFound::RegularFile, std::move(bytes), *count <= limit};
 }
 
 bool replaceFileBytes(const std::filesystem::path& file, std::string_view bytes) {
