@@ -83,6 +83,23 @@ bool writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
     return written && closed;
 }
 
+// Where a replacement writes the new content before it renames it over the file.
+std::filesystem::path temporaryFor(const std::filesystem::path& file) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    return temporary;
+}
+
+// Makes a rename inside the folder last: until the folder itself is flushed, a power cut can
+// bring back the old name's entry and with it the old file.
+void syncFolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const Descriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.isOpen()) {
+        fsync(handle.get());
+    }
+}
+
 } // namespace
 
 FileHead readFileHead(const std::filesystem::path& file, size_t limit) {
@@ -107,15 +124,31 @@ FileHead readFileHead(const std::filesystem::path& file, size_t limit) {
 }
 
 bool replaceFileBytes(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
+    const std::filesystem::path temporary = temporaryFor(file);
     std::error_code error;
     if (writeAndSync(temporary, bytes)) {
         std::filesystem::rename(temporary, file, error);
         if (!error) {
+            // A failed sync of the folder still counts as written: the new content is in place
+            // and the next start reads it; only a power cut before the system writes the folder
+            // back on its own could bring back the old file.
+            syncFolderOf(file);
             return true;
         }
     }
     std::filesystem::remove(temporary, error);
     return false;
+}
+
+void removeLeftoverTemporary(const std::filesystem::path& file) {
+    const std::filesystem::path temporary = temporaryFor(file);
+    std::error_code error;
+    const std::filesystem::file_type type =
+        std::filesystem::symlink_status(temporary, error).type();
+    // A killed write leaves a regular file. Anything else of that name (a folder, a FIFO) is
+    // not ours to remove.
+    if (type == std::filesystem::file_type::regular ||
+        type == std::filesystem::file_type::symlink) {
+        std::filesystem::remove(temporary, error);
+    }
 }

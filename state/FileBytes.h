@@ -26,7 +26,12 @@ struct FileHead {
 // device such as /dev/zero never ends).
 FileHead readFileHead(const std::filesystem::path& file, size_t limit);
 
-// Replaces the file with the bytes: they go to a temporary file in the same folder, which is
-// flushed to disk and then renamed over the old file, so a crash leaves either the old or the
-// new content. Returns false, leaving the old file untouched, when any step fails.
+// Replaces the file with the bytes: they go to a temporary file "<file>.tmp" in the same folder,
+// which is flushed to disk and then renamed over the old file, and the folder is flushed too, so
+// a crash or a power cut leaves either the old or the new content. Returns false, leaving the
+// old file untouched, when any step up to the rename fails.
 bool replaceFileBytes(const std::filesystem::path& file, std::string_view bytes);
+
+// Removes the temporary file that a replacement killed half-way left behind, when it is a
+// regular file or a link; a link is removed itself, never what it leads to.
+void removeLeftoverTemporary(const std::filesystem::path& file);
