@@ -38,12 +38,11 @@ void frmInv::PlaceInvadersUltra() {
     mLeadInv = LowestInvader(state);
     ShowPrompt(1);
     if (state.gRest > kInvadersOnField) {
-        // Only the stopped march is switched on: switching on a running one would restart its
-        // wait and hold back an invader that is already on its way down.
+        // All three marches are switched on, the running ones too: that restarts their wait,
+        // so every placement holds back the invaders already on their way by up to one
+        // interval. This sets the pace of the last level.
         for (platform::Timer& march : tmrInv) {
-            if (!march.enabled()) {
-                march.setEnabled(true);
-            }
+            march.setEnabled(true);
         }
     }
     state.gHitIndex = 999;
