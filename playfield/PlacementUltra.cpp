@@ -4,13 +4,10 @@
 
 #include "game/Game.h"
 #include "playfield/InvaderRange.h"
+#include "playfield/RemovedSlot.h"
 #include "state/ModGame.h"
 
 namespace {
-
-// A slot whose invader was hit and that takes no new one: beyond the ruler and beyond any
-// length that can be typed, so it is never seen and never hit.
-constexpr int16_t kRemovedSlot = 1000;
 
 // With more invaders left than this, one is still to come after those on the field.
 constexpr int16_t kInvadersOnField = 2;
