@@ -5,8 +5,10 @@
 #include "game/Game.h"
 #include "platform/Utf8.h"
 #include "playfield/GameOverText.h"
+#include "playfield/RemovedSlot.h"
 #include "screens/frmGameOver.h"
-#include "state/ModGame.h"
+
+#include <limits>
 
 namespace {
 
@@ -14,6 +16,24 @@ namespace {
 constexpr int16_t kPauseAfterFirstLine = 3;
 constexpr int16_t kSecondLineLength = 12;
 constexpr int16_t kPauseBeforeScreen = 10;
+
+// The lowest invader still in play, a tie going to the lower slot. A slot the last level took
+// out of play keeps its height of 300 and counts as higher than any invader: otherwise it would
+// win a tie with invaders that have not taken a step yet, and the line would name an invader
+// that is not there.
+size_t lowestInvaderInPlay(const GameState& state) {
+    const auto height = [&state](size_t slot) {
+        return state.gInvX[slot] == kRemovedSlot ? std::numeric_limits<int>::max()
+                                                 : int{state.gInvY[slot]};
+    };
+    size_t lowest = 0;
+    for (size_t slot = 1; slot < state.gInvY.size(); ++slot) {
+        if (height(slot) < height(lowest)) {
+            lowest = slot;
+        }
+    }
+    return lowest;
+}
 
 } // namespace
 
@@ -110,7 +130,7 @@ void frmInv::tmrGameOver2_Timer() {
 
 std::string frmInv::attackLine() {
     const GameState& state = g();
-    const auto slot = static_cast<size_t>(LowestInvader(state));
+    const size_t slot = lowestInvaderInPlay(state);
     const auto distance = static_cast<int16_t>(mDir * (state.gInvX[slot] - mBaseX));
     return gameOverFirstLine(state.gLevel, distance);
 }

@@ -4,13 +4,10 @@
 
 #include "game/Game.h"
 #include "playfield/InvaderRange.h"
+#include "playfield/RemovedSlot.h"
 #include "state/ModGame.h"
 
 namespace {
-
-// A slot whose invader was hit and that takes no new one: beyond the ruler and beyond any
-// length that can be typed, so it is never seen and never hit.
-constexpr int16_t kRemovedSlot = 1000;
 
 // With more invaders left than this, one is still to come after those on the field.
 constexpr int16_t kInvadersOnField = 2;
@@ -38,12 +35,11 @@ void frmInv::PlaceInvadersUltra() {
     mLeadInv = LowestInvader(state);
     ShowPrompt(1);
     if (state.gRest > kInvadersOnField) {
-        // Only the stopped march is switched on: switching on a running one would restart its
-        // wait and hold back an invader that is already on its way down.
+        // All three marches are switched on, the running ones too: that restarts their wait,
+        // so every placement holds back the invaders already on their way by up to one
+        // interval. This sets the pace of the last level.
         for (platform::Timer& march : tmrInv) {
-            if (!march.enabled()) {
-                march.setEnabled(true);
-            }
+            march.setEnabled(true);
         }
     }
     state.gHitIndex = 999;

@@ -70,5 +70,6 @@ std::string fromCp932(std::string_view bytes) {
 }
 
 bool cp932CanHold(std::string_view utf8) {
-    return toCp932(utf8).has_value();
+    const std::optional<std::string> bytes = toCp932(utf8);
+    return bytes && fromCp932(*bytes) == utf8;
 }

@@ -16,5 +16,8 @@ std::optional<std::string> toCp932(std::string_view utf8);
 // std::system_error when the C library offers no code page 932 converter.
 std::string fromCp932(std::string_view bytes);
 
-// Whether every character of the UTF-8 text has a place in code page 932.
+// Whether code page 932 holds the UTF-8 text: it has a code page 932 form that reads back as
+// exactly the same text. Some characters have a code that reads back as another character (the
+// wave dash 〜 comes back as ～, ¥ as a backslash), and the tag characters U+E0000 to U+E007F
+// are written as nothing at all; none of these is held.
 bool cp932CanHold(std::string_view utf8);

@@ -1,13 +1,69 @@
-// Whole-file reading, and whole-file writing that never leaves half a file behind.
+// Bounded reading of a plain file, and whole-file writing that never leaves half a file behind.
 #include "state/FileBytes.h"
 
-#include <array>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace {
+
+// An open file descriptor, closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) {
+            close(descriptor_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+// Whether opening failed only because nothing at all stands at the name. A link that leads
+// nowhere is something: it is not replaced by a new file.
+bool nothingAt(const std::filesystem::path& file, int openError) {
+    std::error_code error;
+    return openError == ENOENT && std::filesystem::symlink_status(file, error).type() ==
+                                      std::filesystem::file_type::not_found;
+}
+
+// A head with nothing read into it.
+FileHead unread(FileFound found) {
+    return {found, {}, true};
+}
+
+// Reads until the buffer is full or the file ends; the count read, or nothing on an error.
+std::optional<size_t> readUpTo(int descriptor, std::string& buffer) {
+    size_t filled = 0;
+    while (filled < buffer.size()) {
+        const ssize_t count = read(descriptor, buffer.data() + filled, buffer.size() - filled);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return std::nullopt;
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += static_cast<size_t>(count);
+    }
+    return filled;
+}
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -27,35 +83,72 @@ bool writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
     return written && closed;
 }
 
+// Where a replacement writes the new content before it renames it over the file.
+std::filesystem::path temporaryFor(const std::filesystem::path& file) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    return temporary;
+}
+
+// Makes a rename inside the folder last: until the folder itself is flushed, a power cut can
+// bring back the old name's entry and with it the old file.
+void syncFolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const Descriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.isOpen()) {
+        fsync(handle.get());
+    }
+}
+
 } // namespace
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& file) {
-    File input(std::fopen(file.c_str(), "rb"));
-    if (!input) {
-        return std::nullopt;
+FileHead readFileHead(const std::filesystem::path& file, size_t limit) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer; without O_NOCTTY, a terminal would
+    // become the program's own.
+    const Descriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!input.isOpen()) {
+        return unread(nothingAt(file, errno) ? FileFound::Nothing : FileFound::Unreadable);
     }
-    std::string bytes;
-    std::array<char, 4096> buffer;
-    size_t count = 0;
-    while ((count = std::fread(buffer.data(), 1, buffer.size(), input.get())) > 0) {
-        bytes.append(buffer.data(), count);
+    struct stat status {};
+    if (fstat(input.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return unread(FileFound::Unreadable);
     }
-    if (std::ferror(input.get()) != 0) {
-        return std::nullopt;
+    // One byte past the limit tells whether the file goes on.
+    std::string bytes(limit + 1, '\0');
+    const std::optional<size_t> count = readUpTo(input.get(), bytes);
+    if (!count) {
+        return unread(FileFound::Unreadable);
     }
-    return bytes;
+    bytes.resize(std::min(*count, limit));
+    return {FileFound::RegularFile, std::move(bytes), *count <= limit};
 }
 
 bool replaceFileBytes(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
+    const std::filesystem::path temporary = temporaryFor(file);
     std::error_code error;
     if (writeAndSync(temporary, bytes)) {
         std::filesystem::rename(temporary, file, error);
         if (!error) {
+            // A failed sync of the folder still counts as written: the new content is in place
+            // and the next start reads it; only a power cut before the system writes the folder
+            // back on its own could bring back the old file.
+            syncFolderOf(file);
             return true;
         }
     }
     std::filesystem::remove(temporary, error);
     return false;
+}
+
+void removeLeftoverTemporary(const std::filesystem::path& file) {
+    const std::filesystem::path temporary = temporaryFor(file);
+    std::error_code error;
+    const std::filesystem::file_type type =
+        std::filesystem::symlink_status(temporary, error).type();
+    // A killed write leaves a regular file. Anything else of that name (a folder, a FIFO) is
+    // not ours to remove.
+    if (type == std::filesystem::file_type::regular ||
+        type == std::filesystem::file_type::symlink) {
+        std::filesystem::remove(temporary, error);
+    }
 }

@@ -6,6 +6,7 @@
 #include "state/LeadingNumber.h"
 #include "state/Numbers.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -46,6 +47,13 @@ std::optional<ScoreRecord> parseScoreFile(std::string_view bytes) {
     return ScoreRecord{*score, fromCp932(*nameLine)};
 }
 
+// Whether the read gives all the reader needs: the whole of a regular file, or the start of a
+// longer one in which both lines end.
+bool readFarEnough(const FileHead& head) {
+    return head.found == FileFound::RegularFile &&
+           (head.whole || std::ranges::count(head.bytes, '\r') >= 2);
+}
+
 // The reset writes its score as "300" and the name entry as " 850"; both go through here.
 bool writeScoreLines(const std::filesystem::path& file, std::string_view scoreLine,
                      std::string_view hiNameUtf8) {
@@ -63,14 +71,19 @@ bool writeScoreLines(const std::filesystem::path& file, std::string_view scoreLi
 } // namespace
 
 ScoreRecord readScoreFile(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = readFileBytes(file);
-    if (bytes) {
-        if (std::optional<ScoreRecord> record = parseScoreFile(*bytes)) {
+    const FileHead head = readFileHead(file, kScoreFileReadLimit);
+    const bool judged = readFarEnough(head);
+    if (judged) {
+        if (std::optional<ScoreRecord> record = parseScoreFile(head.bytes)) {
             return *std::move(record);
         }
     }
-    // Whatever the file held is lost; when even this write fails, the defaults still stand.
-    writeScoreLines(file, decimal(kDefaultHiScore), kDefaultHiName);
+    // A file found wanting, or none at all, is written anew and whatever it held is lost. Anything
+    // else (no plain file, one that cannot be opened, one too long to judge) is left exactly as
+    // it is. Either way, and also when the writing fails, the defaults serve.
+    if (judged || head.found == FileFound::Nothing) {
+        writeScoreLines(file, decimal(kDefaultHiScore), kDefaultHiName);
+    }
     return ScoreRecord{kDefaultHiScore, std::string(kDefaultHiName)};
 }
 

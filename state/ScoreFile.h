@@ -1,6 +1,7 @@
 // The score file "Z_Pik.dat": the best score and its holder, two CR LF lines in code page 932.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -8,6 +9,10 @@
 
 // The file's name inside the program folder.
 inline constexpr std::string_view kScoreFileName = "Z_Pik.dat";
+
+// The most of the file that is ever read. The game writes a few dozen bytes; the bound keeps a
+// file that never ends (a link to a device, say) from filling the memory.
+inline constexpr size_t kScoreFileReadLimit = 4096;
 
 struct ScoreRecord {
     int32_t hiScore = 0;
@@ -25,6 +30,9 @@ inline constexpr std::string_view kDefaultHiName = "ぽこぺん　ぴぴ";
 // before line 2, or line 1 holds a number outside the 32-bit signed range, the file is written
 // anew with the defaults and the defaults are returned; they are returned also when that
 // writing fails, so the game can always start. A line 1 that is not a number reads as 0.
+// Something that cannot be read gives the defaults too but is left exactly as it is: no regular
+// file (a FIFO, a folder, a link to a device), one that exists but cannot be opened, and one that
+// goes on past the read limit before both lines have ended.
 ScoreRecord readScoreFile(const std::filesystem::path& file);
 
 // Replaces the file with the score (with one leading blank when not negative) and the holder.

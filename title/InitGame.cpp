@@ -2,6 +2,7 @@
 #include "title/InitGame.h"
 
 #include "game/Game.h"
+#include "state/FileBytes.h"
 #include "state/ScoreFile.h"
 #include "title/frmImgBox.h"
 
@@ -35,7 +36,10 @@ void InitGame(Game& game) {
     GameState& g = game.state;
     g.gPath = folderWithSeparator(game.host.programFolder);
     copyInvaderPictures(game);
-    const ScoreRecord record = readScoreFile(std::filesystem::path(g.gPath) / kScoreFileName);
+    const std::filesystem::path scoreFile = std::filesystem::path(g.gPath) / kScoreFileName;
+    // Nothing but the start would ever remove what a write killed half-way left behind.
+    removeLeftoverTemporary(scoreFile);
+    const ScoreRecord record = readScoreFile(scoreFile);
     g.gHiScore = record.hiScore;
     g.gHiName = record.hiName;
 }

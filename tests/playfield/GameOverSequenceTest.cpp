@@ -181,6 +181,24 @@ INSTANTIATE_TEST_SUITE_P(Levels, AttackLineTest,
                              return namePart("Level", c.level) + namePart("_Stage", c.stage);
                          });
 
+// After the 8th or 9th hit of the last level the slot just hit is taken out of play and keeps
+// its height of 300. A miss that ends the game before the invaders in play have taken a step
+// finds them all at 300, and the line names the lowest one still in play.
+TEST_F(GameOverSequenceTest, TheLastLevelsFirstLineNamesNoSlotTakenOutOfPlay) {
+    startPlayField(4, 1, 30, 5);
+    state().gRest = 2;
+    field().tmrInv[0].setEnabled(false);
+    moveInvaderTo(1000, 0);
+    moveInvaderTo(60, 1);
+    moveInvaderTo(50, 2);
+    fireAt(10);
+    ASSERT_EQ(state().gScore, 0);
+    ASSERT_EQ(state().gInvY, (std::array<int16_t, 3>{300, 300, 300}));
+    const std::string line = "6cm0mmのこうげき！";
+    harness().advanceMs(kShakeMs + kTypingTickMs * (characterCount(line) + 1));
+    EXPECT_EQ(field().lblOverMsg[0].caption(), line);
+}
+
 TEST_F(GameOverSequenceTest, PlayingTheStageAgainSetsItUpAnewAtThreeHundred) {
     startPlayField(2, 3, 500, 3);
     state().gHiScore = 100000;

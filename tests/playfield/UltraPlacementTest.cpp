@@ -3,6 +3,7 @@
 #include "tests/playfield/PlayFieldFixture.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace platform;
 
@@ -61,6 +62,36 @@ TEST_F(UltraPlacementTest, AHitSlotTakesANewInvaderAwayFromTheThreeOnTheField) {
     }
     EXPECT_EQ(field().mLocked, 0);
     EXPECT_FALSE(field().tmrUfo.enabled());
+}
+
+// Switching on a running timer restarts its interval, and the placement switches on all three
+// marches: the two invaders already on their way wait one whole interval from the placement.
+TEST_F(UltraPlacementTest, APlacementHoldsBackTheInvadersOnTheirWayByOneFullInterval) {
+    fireAt(distanceToInvader(1));
+    ASSERT_EQ(state().gRest, 9);
+    ASSERT_TRUE(advanceUntil([&] { return field().tmrInv[1].enabled(); }, 1000, 1));
+
+    const std::array<size_t, 2> marching{0, 2};
+    std::array<int16_t, 3> heightAtPlacement{};
+    std::array<int, 3> intervalAtPlacement{};
+    std::array<int, 3> nextStepMs{};
+    for (size_t slot : marching) {
+        heightAtPlacement[slot] = invaderY(slot);
+        intervalAtPlacement[slot] = field().tmrInv[slot].interval();
+        ASSERT_LT(heightAtPlacement[slot], 300) << "slot " << slot << " has not marched yet";
+    }
+    const int longest = std::ranges::max(intervalAtPlacement);
+    for (int ms = 1; ms <= longest; ++ms) {
+        harness().advanceMs(1);
+        for (size_t slot : marching) {
+            if (nextStepMs[slot] == 0 && invaderY(slot) != heightAtPlacement[slot]) {
+                nextStepMs[slot] = ms;
+            }
+        }
+    }
+    for (size_t slot : marching) {
+        EXPECT_EQ(nextStepMs[slot], intervalAtPlacement[slot]) << "slot " << slot;
+    }
 }
 
 TEST_F(UltraPlacementTest, TheEighthAndNinthHitsRemoveTheirSlots) {

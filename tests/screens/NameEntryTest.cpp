@@ -88,6 +88,36 @@ TEST(NameEntryFilterTest, KeepsOutOnlyReturnAndWhatCodePage932CannotHold) {
     }
 }
 
+// The score file would give these back as other characters, or, for the tag characters, as
+// nothing at all while they still counted toward the ten; input methods type several of them.
+TEST(NameEntryFilterTest, KeepsOutWhatTheScoreFileWouldGiveBackChanged) {
+    const TypedCase cases[] = {
+        {U'\u301C', false},     // wave dash, read back as ～ U+FF5E
+        {U'\u00A5', false},     // yen sign, read back as a backslash
+        {U'\u2014', false},     // em dash, read back as ― U+2015
+        {U'\u2212', false},     // minus sign, read back as － U+FF0D
+        {U'\u2016', false},     // double vertical line, read back as ∥ U+2225
+        {U'\u00A2', false},     // cent sign, read back as ￠ U+FFE0
+        {U'\u00A3', false},     // pound sign, read back as ￡ U+FFE1
+        {U'\u00AC', false},     // not sign, read back as ￢ U+FFE2
+        {U'\u203E', false},     // overline, read back as a tilde
+        {U'\U000E0000', false}, // first of the tag block: written as nothing
+        {U'\U000E0001', false}, // language tag: written as nothing
+        {U'\U000E0041', false}, // tag letter A: written as nothing
+        {U'\U000E007F', false}, // cancel tag: written as nothing
+        {U'\u3042', true},      // あ
+        {U'\u30A2', true},      // ア
+        {U'\uFF5E', true},      // ～, as the keyboard's key table has it
+        {U'\u2225', true},      // ∥
+        {U'\uFF0D', true},      // －
+        {U'\uFFE5', true},      // ￥
+        {U'A', true},           {U'z', true}, {U'\x1b', true}, // Esc
+    };
+    for (const TypedCase& c : cases) {
+        EXPECT_EQ(nameEntryTakes(c.typed), c.taken) << std::hex << static_cast<uint32_t>(c.typed);
+    }
+}
+
 class NameEntryTest : public ::testing::Test {
 protected:
     // Opens the name entry for a score of 850 over a best of 700, as the record check does.

@@ -48,6 +48,13 @@ TEST(Cp932Test, RefusesWhatTheCodePageCannotHold) {
     }
 }
 
+TEST(Cp932Test, HoldsNoTextWithACharacterThatWouldComeBackChangedOrNotAtAll) {
+    for (const char* text : {"たろう〜", "¥100", "a\U000E0041", "\U000E0041"}) {
+        EXPECT_TRUE(toCp932(text)) << text;
+        EXPECT_FALSE(cp932CanHold(text)) << text;
+    }
+}
+
 TEST(Cp932Test, MarksBytesThatDoNotDecode) {
     const struct {
         std::string bytes;

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,6 +27,13 @@ const std::string kDefaultBytes = "300\r\n"
 const std::string kTaro = "\x82\xBD\x82\xEB\x82\xA4";
 
 const ScoreRecord kDefaults{kDefaultHiScore, std::string(kDefaultHiName)};
+
+// A run of letters that fills the given number of bytes.
+std::string filler(size_t bytes) {
+    return std::string(bytes, 'a');
+}
+
+constexpr size_t kLimit = kScoreFileReadLimit;
 
 class ScoreFileTest : public testing::Test {
 protected:
@@ -88,8 +98,78 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CarriageReturnsOnly", " 850\r" + kTaro + "\r", {850, "たろう"}, false},
         ReadCase{"LineFeedInsideName", " 850\r\n" + kTaro + "\n\r\n", {850, "たろう\n"}, false},
         ReadCase{"DamagedName", " 850\r\n\x82\xA0\xFF\r\n", {850, "あ？"}, false},
-        ReadCase{"LargestScore", "2147483647\r\n\r\n", {2147483647, ""}, false}),
+        ReadCase{"LargestScore", "2147483647\r\n\r\n", {2147483647, ""}, false},
+        // Within the read limit a file counts whole; past it, both lines have to end inside it.
+        ReadCase{"OneLineFillingTheLimit", filler(kLimit - 2) + "\r\n", kDefaults, true},
+        ReadCase{"NameEndingAtTheLimit",
+                 " 850\r\n" + filler(kLimit - 8) + "\r\n",
+                 {850, filler(kLimit - 8)},
+                 false},
+        ReadCase{"MoreAfterTwoLinesPastTheLimit",
+                 " 850\r\n" + kTaro + "\r\n" + filler(kLimit),
+                 {850, "たろう"},
+                 false},
+        ReadCase{"ScoreGoingOnPastTheLimit", std::string(kLimit + 1, '7'), kDefaults, false},
+        ReadCase{"NameEndingJustPastTheLimit", " 850\r\n" + filler(kLimit - 6) + "\r\n", kDefaults,
+                 false}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+// What stands at the file's name when it is no plain file, or one that cannot be opened.
+struct OddFileCase {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+};
+
+void PrintTo(const OddFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ScoreFileOddFileTest : public ScoreFileTest,
+                             public testing::WithParamInterface<OddFileCase> {};
+
+// The defaults serve and the thing is left exactly as it is: reading a FIFO would wait for a
+// writer for ever, and a link to /dev/zero would never end.
+TEST_P(ScoreFileOddFileTest, GivesTheDefaultsAndLeavesItAlone) {
+    GetParam().make(file());
+    const fs::file_status before = fs::symlink_status(file());
+    const fs::path linkTarget = fs::is_symlink(before) ? fs::read_symlink(file()) : fs::path();
+
+    EXPECT_EQ(readScoreFile(file()), kDefaults);
+
+    const fs::file_status after = fs::symlink_status(file());
+    EXPECT_EQ(after.type(), before.type());
+    EXPECT_EQ(after.permissions(), before.permissions());
+    if (fs::is_symlink(after)) {
+        EXPECT_EQ(fs::read_symlink(file()), linkTarget);
+    }
+    EXPECT_EQ(folderContents(), std::vector<fs::path>{file()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScoreFileOddFileTest,
+                         testing::Values(OddFileCase{"Fifo",
+                                                     [](const fs::path& file) {
+                                                         ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+                                                     }},
+                                         OddFileCase{"LinkToDevZero",
+                                                     [](const fs::path& file) {
+                                                         fs::create_symlink("/dev/zero", file);
+                                                     }},
+                                         OddFileCase{"Folder",
+                                                     [](const fs::path& file) {
+                                                         fs::create_directory(file);
+                                                     }},
+                                         OddFileCase{"LinkToItself",
+                                                     [](const fs::path& file) {
+                                                         fs::create_symlink(file, file);
+                                                     }},
+                                         OddFileCase{"LinkToNothing",
+                                                     [](const fs::path& file) {
+                                                         fs::create_symlink(file.string() + ".gone",
+                                                                            file);
+                                                     }}),
+                         [](const testing::TestParamInfo<OddFileCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(ScoreFileTest, TheDefaultContentIs21Bytes) {
     readScoreFile(file());

@@ -45,6 +45,15 @@ TEST_F(TitleScreenTest, ShowsTheStoredBestScoreWithALeadingBlankAndItsHolder) {
     EXPECT_EQ(title().lblHiName.caption(), "たろう");
 }
 
+TEST_F(TitleScreenTest, TheStartClearsAwayWhatAKilledWriteOfTheScoreFileLeftBehind) {
+    writeWholeFile(h.folder() / "Z_Pik.dat", "850\r\n\x82\xbd\x82\xeb\x82\xa4\r\n");
+    writeWholeFile(h.folder() / "Z_Pik.dat.tmp", " 9");
+    h.startAtTitle();
+    EXPECT_FALSE(std::filesystem::exists(h.folder() / "Z_Pik.dat.tmp"));
+    EXPECT_EQ(title().lblHiScore.caption(), " 850");
+    EXPECT_EQ(title().lblHiName.caption(), "たろう");
+}
+
 TEST_F(TitleScreenTest, TheInvadersFirstAppearAtTheSixthTickAndTheShowRepeats) {
     h.startAtTitle();
     const GameState& g = h.state();
