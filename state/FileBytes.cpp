@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
-#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <system_error>
@@ -65,22 +63,39 @@ std::optional<size_t> readUpTo(int descriptor, std::string& buffer) {
     return filled;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
+// Writes every byte, going on after a write that took only part of them.
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(count));
+    }
+    return true;
+}
 
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
+// Writes the bytes into a new plain file at the path and flushes them to disk. Whatever already
+// stands at the name makes it fail: nothing is written through a link, and no FIFO is waited on.
+// A file this created and could not fill is removed again.
 bool writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
+    const Descriptor output(open(
+        path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!output.isOpen()) {
         return false;
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    // Closing can report a failed write too, so its result counts.
-    const bool closed = std::fclose(file.release()) == 0;
-    return written && closed;
+    struct stat status {};
+    if (fstat(output.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    if (writeAll(output.get(), bytes) && fsync(output.get()) == 0) {
+        return true;
+    }
+    unlink(path.c_str());
+    return false;
 }
 
 // Where a replacement writes the new content before it renames it over the file.
@@ -125,19 +140,21 @@ FileHead readFileHead(const std::filesystem::path& file, size_t limit) {
 
 bool replaceFileBytes(const std::filesystem::path& file, std::string_view bytes) {
     const std::filesystem::path temporary = temporaryFor(file);
-    std::error_code error;
-    if (writeAndSync(temporary, bytes)) {
-        std::filesystem::rename(temporary, file, error);
-        if (!error) {
-            // A failed sync of the folder still counts as written: the new content is in place
-            // and the next start reads it; only a power cut before the system writes the folder
-            // back on its own could bring back the old file.
-            syncFolderOf(file);
-            return true;
-        }
+    removeLeftoverTemporary(file);
+    if (!writeAndSync(temporary, bytes)) {
+        return false;
     }
-    std::filesystem::remove(temporary, error);
-    return false;
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    // A failed sync of the folder still counts as written: the new content is in place and the
+    // next start reads it; only a power cut before the system writes the folder back on its own
+    // could bring back the old file.
+    syncFolderOf(file);
+    return true;
 }
 
 void removeLeftoverTemporary(const std::filesystem::path& file) {

@@ -28,8 +28,10 @@ FileHead readFileHead(const std::filesystem::path& file, size_t limit);
 
 // Replaces the file with the bytes: they go to a temporary file "<file>.tmp" in the same folder,
 // which is flushed to disk and then renamed over the old file, and the folder is flushed too, so
-// a crash or a power cut leaves either the old or the new content. Returns false, leaving the
-// old file untouched, when any step up to the rename fails.
+// a crash or a power cut leaves either the old or the new content. A leftover temporary file is
+// cleared away first, as at start; anything else at that name (a folder, a FIFO) makes the
+// write fail rather than be written into or waited on. Returns false, leaving the old file
+// untouched, when any step up to the rename fails.
 bool replaceFileBytes(const std::filesystem::path& file, std::string_view bytes);
 
 // Removes the temporary file that a replacement killed half-way left behind, when it is a

@@ -1,4 +1,5 @@
-// Tests of clearing away the temporary file that a write killed half-way leaves behind.
+// Tests of clearing away the temporary file that a write killed half-way leaves behind, at start
+// and before the next write.
 #include "state/FileBytes.h"
 
 #include "tests/support/FileBytes.h"
@@ -45,6 +46,21 @@ TEST_P(LeftoverTemporaryTest, RemovesOnlyAFileOrALinkNeverWhatTheLinkLeadsTo) {
     EXPECT_EQ(fs::exists(fs::symlink_status(temporary)), !c.removed);
     EXPECT_EQ(readWholeFile(file), "850\r\n\r\n");
     EXPECT_EQ(readWholeFile(kept), "kept");
+}
+
+// A replacement clears away what a start would, and with anything else at the temporary name
+// fails at once: it neither waits on a FIFO nor writes into what a link leads to.
+TEST_P(LeftoverTemporaryTest, AReplacementWritesOnlyWhereALeftoverWasClearedAway) {
+    const LeftoverCase& c = GetParam();
+    writeWholeFile(file, "850\r\n\r\n");
+    writeWholeFile(kept, "kept");
+    c.make(temporary, kept);
+
+    EXPECT_EQ(replaceFileBytes(file, "900\r\n\r\n"), c.removed);
+
+    EXPECT_EQ(readWholeFile(file), c.removed ? "900\r\n\r\n" : "850\r\n\r\n");
+    EXPECT_EQ(readWholeFile(kept), "kept");
+    EXPECT_EQ(fs::exists(fs::symlink_status(temporary)), !c.removed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
