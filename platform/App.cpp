@@ -199,7 +199,11 @@ void App::dispatch(const InputEvent& event) {
                 }
             } else {
                 Form* target = findById(e.form);
-                if constexpr (std::is_same_v<E, MouseUpEvent>) {
+                if constexpr (std::is_same_v<E, WindowMovedEvent>) {
+                    if (target) {
+                        target->followWindowTo(e.x, e.y);
+                    }
+                } else if constexpr (std::is_same_v<E, MouseUpEvent>) {
                     if (target) {
                         mouseUp(*target, e.x, e.y);
                     } else {

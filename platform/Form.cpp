@@ -78,6 +78,16 @@ Rect Form::outerPixels() const {
                 roundPixels(heightTwips_)};
 }
 
+void Form::followWindowTo(int x, int y) {
+    const FrameMetrics f = frame();
+    const Rect outer = outerPixels();
+    if (outer.x + f.left == x && outer.y + f.top == y) {
+        return;
+    }
+    setLeft((x - f.left) * kTwipsPerPixel);
+    setTop((y - f.top) * kTwipsPerPixel);
+}
+
 int Form::clientWidth() const {
     const FrameMetrics f = frame();
     return std::max(outerPixels().width - f.left - f.right, 0);

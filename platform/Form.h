@@ -67,6 +67,9 @@ public:
     void setWidth(double twips);
     void setHeight(double twips);
     Rect outerPixels() const;
+    // The window system moved the window's inner area to x, y on the screen: the form's place
+    // follows, so that it tells where the window really is.
+    void followWindowTo(int x, int y);
 
     Form& owningForm() override { return *this; }
     int clientWidth() const override;

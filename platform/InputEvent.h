@@ -50,7 +50,15 @@ struct CloseRequestEvent {
     FormId form = 0;
 };
 
-using InputEvent =
-    std::variant<KeyDownEvent, KeyPressEvent, MouseDownEvent, MouseUpEvent, CloseRequestEvent>;
+// The window system moved a window, the user dragging it, say: x, y is where its inner area now
+// lies on the screen, in pixels.
+struct WindowMovedEvent {
+    FormId form = 0;
+    int x = 0;
+    int y = 0;
+};
+
+using InputEvent = std::variant<KeyDownEvent, KeyPressEvent, MouseDownEvent, MouseUpEvent,
+                                CloseRequestEvent, WindowMovedEvent>;
 
 } // namespace platform

@@ -19,7 +19,6 @@ void TimerQueue::stop(Timer& timer) {
     running_.erase(std::remove(running_.begin(), running_.end(), &timer), running_.end());
 }
 
-
 Timer* TimerQueue::firstDue() const {
     Timer* best = nullptr;
     for (Timer* timer : running_) {

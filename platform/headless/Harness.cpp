@@ -153,4 +153,8 @@ void Harness::closeWindow(const Form& form) {
     post(CloseRequestEvent{form.id()});
 }
 
+void Harness::moveWindow(const Form& form, int x, int y) {
+    post(WindowMovedEvent{form.id(), x, y});
+}
+
 } // namespace platform

@@ -50,6 +50,8 @@ public:
     // A mouse click in the middle of the control, as a person would give it.
     void click(const Control& control);
     void closeWindow(const Form& form);
+    // The user drags the window so that its inner area lies at x, y on the screen.
+    void moveWindow(const Form& form, int x, int y);
 
     bool programEnded() const { return finished_; }
     // True when the program ended by an explicit end, not by its last window closing.

@@ -46,13 +46,18 @@ std::vector<InputEvent> mouseButton(const SDL_MouseButtonEvent& button,
 
 std::vector<InputEvent> windowEvent(const SDL_WindowEvent& window,
                                     const FormOfWindow& formOfWindow) {
-    if (window.event != SDL_WINDOWEVENT_CLOSE) {
+    const std::optional<FormId> form = formOfWindow(window.windowID);
+    if (!form) {
         return {};
     }
-    if (const std::optional<FormId> form = formOfWindow(window.windowID)) {
+    switch (window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
         return {CloseRequestEvent{*form}};
+    case SDL_WINDOWEVENT_MOVED:
+        return {WindowMovedEvent{*form, window.data1, window.data2}};
+    default:
+        return {};
     }
-    return {};
 }
 
 } // namespace

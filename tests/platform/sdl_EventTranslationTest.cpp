@@ -150,5 +150,18 @@ TEST(SdlEventTranslation, ClosingAWindowAsksItsFormAndQuitIsIgnored) {
     EXPECT_TRUE(translateEvent(quit, false, ourWindowOnly).empty());
 }
 
+TEST(SdlEventTranslation, AMovedWindowTellsItsFormWhereItsInnerAreaNowLies) {
+    SDL_Event moved = windowEvent(SDL_WINDOWEVENT_MOVED, kOurWindow);
+    moved.window.data1 = 120;
+    moved.window.data2 = -8;
+    const auto events = translateEvent(moved, false, ourWindowOnly);
+    ASSERT_EQ(events.size(), 1u);
+    const auto* place = std::get_if<WindowMovedEvent>(&events[0]);
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->form, kOurForm);
+    EXPECT_EQ(place->x, 120);
+    EXPECT_EQ(place->y, -8);
+}
+
 } // namespace
 } // namespace platform

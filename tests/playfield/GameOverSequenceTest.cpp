@@ -225,6 +225,19 @@ TEST_F(GameOverSequenceTest, PlayingTheStageAgainSetsItUpAnewAtThreeHundred) {
     EXPECT_NE(h.find<frmInvStart>(), nullptr);
 }
 
+// A child may drag the play field aside on a desktop; the game-over screen still opens over it.
+TEST_F(GameOverSequenceTest, TheScreenOpensOverThePlayFieldWhereverItWasMoved) {
+    startPlayField(1, 1);
+    const Rect before = field().outerPixels();
+    harness().moveWindow(field(), 40 + 3, 30 + 21);
+    EXPECT_EQ(field().outerPixels(), (Rect{40, 30, before.width, before.height}));
+    landInvader();
+    const frmGameOver& screen = waitForGameOverScreen();
+    EXPECT_DOUBLE_EQ(screen.left(), field().left() + (field().width() - screen.width()) / 2);
+    EXPECT_DOUBLE_EQ(screen.top(), field().top() + (field().height() - screen.height()) / 2);
+    EXPECT_LT(screen.outerPixels().x, before.x);
+}
+
 TEST_F(GameOverSequenceTest, ChangingTheLevelGoesToTheTitleAtThreeHundred) {
     startPlayField(1, 2, 800, 3);
     state().gHiScore = 100000;
