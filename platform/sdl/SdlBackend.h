@@ -26,6 +26,7 @@ public:
     std::optional<InputEvent> pollEvent() override;
     void waitForEvent(std::optional<Micros> deadline) override;
     void present(App& app) override;
+    void discardComposition() override;
 
 private:
     explicit SdlBackend(std::unique_ptr<SdlSession> session);
@@ -58,6 +59,8 @@ private:
     // on screen cannot take it, so it asks again once the window shows.
     bool focusPending_ = false;
     bool textInput_ = false;
+    // The area last handed to the input method, while text input runs.
+    std::optional<Rect> textInputArea_;
     std::optional<PointerPlace> pointer_;
     SDL_Cursor* cursor_ = nullptr;
 };
