@@ -17,11 +17,11 @@ int borderOf(const LabelStyle& style) {
 // Where the caption's next laid-out line starts, given where the last one ended: past the line
 // end there, if there is one (CR LF counts as one). Wrapped lines follow on directly.
 std::size_t startOfNextLine(std::string_view caption, std::size_t end) {
-    if (end < caption.size() && caption[end] == '\r') {
-        ++end;
-        return end < caption.size() && caption[end] == '\n' ? end + 1 : end;
+    const std::string_view rest = caption.substr(end);
+    if (rest.starts_with("\r\n")) {
+        return end + 2;
     }
-    return end < caption.size() && caption[end] == '\n' ? end + 1 : end;
+    return rest.starts_with('\r') || rest.starts_with('\n') ? end + 1 : end;
 }
 
 } // namespace

@@ -193,9 +193,9 @@ void SdlBackend::updateTextInput(const App& app) {
     }
 }
 
-// SDL 2 has no call that makes the input method on X11 drop its composition
-// (SDL_ClearComposition does nothing there), but starting text input afresh resets the input
-// method's context, which drops the composition without committing it.
+// SDL 2 has no call that makes the input method on X11 drop its composition:
+// SDL_ClearComposition does nothing there. Starting text input afresh resets the input
+// method's context instead, and IBus then drops the composition without committing it.
 void SdlBackend::discardComposition() {
     if (!textInput_) {
         return;
