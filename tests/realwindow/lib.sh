@@ -151,3 +151,24 @@ click_at() {
     xdotool mousemove --sync --window "$1" "$2" "$3"
     xdotool click 1
 }
+
+# Starts the game with a stored best score of 0, so that the title's "おわり" is a new record
+# for the 300 points, and clicks it; the name entry's window lands in ENTRY.
+open_name_entry() {
+    make_program_folder
+    printf '0\r\nx\r\n' >"$PROGRAM/Z_Pik.dat"
+    start_game
+    until_true 30 has_game_window || fail "no title window appeared"
+    local title
+    title=$(game_windows | head -n 1)
+    until_true 15 has_focus "$title" || fail "the title did not get the keyboard"
+    # "おわり" lies at 375,6 to 455,32 in the title's inner area.
+    click_at "$title" 415 19
+    until_true 15 name_entry_is_alone || fail "the name entry did not take the title's place"
+    ENTRY=$(xdotool search --onlyvisible --pid "$GAME_PID" | head -n 1)
+}
+
+# The name entry has no caption; once the title has closed it is the game's only window.
+name_entry_is_alone() {
+    ! has_game_window && [ "$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l)" = 1 ]
+}
