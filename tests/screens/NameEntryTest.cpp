@@ -318,8 +318,11 @@ TEST_F(NameEntryTest, TheTextBeingComposedShowsAfterTheNameUnderlinedAndOutsideT
 
 TEST_F(NameEntryTest, WhatTheInputMethodCommitsGoesInAsTypedCharacters) {
     open();
+    // The input method commits its text as characters without keys, then ends the composition.
     h.harness().compose(U"たろう");
-    h.harness().type(U"たろう");
+    for (char32_t committed : std::u32string_view(U"たろう")) {
+        h.harness().keyPress(committed);
+    }
     h.harness().compose(U"");
     EXPECT_EQ(entry->lblName.caption(), "たろう");
     EXPECT_EQ(entry->lblName.underlined().count, 0);
