@@ -197,6 +197,11 @@ void App::dispatch(const InputEvent& event) {
                 if (input) {
                     keyPress(*input, e.character);
                 }
+            } else if constexpr (std::is_same_v<E, CompositionEvent>) {
+                // Only a form that takes composed text sees what an input method composes.
+                if (input && input->takesComposedText()) {
+                    input->onComposition(e.text);
+                }
             } else {
                 Form* target = findById(e.form);
                 if constexpr (std::is_same_v<E, WindowMovedEvent>) {

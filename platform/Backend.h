@@ -33,6 +33,10 @@ public:
 
     // Brings what is on screen up to date with the visible forms.
     virtual void present(App& app) = 0;
+
+    // Makes the input method drop the text it is composing, without typing it: the form has
+    // taken that text in already. A back end without an input method has nothing to drop.
+    virtual void discardComposition() {}
 };
 
 } // namespace platform

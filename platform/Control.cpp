@@ -2,6 +2,7 @@
 #include "platform/Control.h"
 
 #include "platform/Form.h"
+#include "platform/PictureBox.h"
 #include "platform/Surface.h"
 
 #include <algorithm>
@@ -45,6 +46,16 @@ void Control::setBounds(Rect bounds) {
         onResized();
     }
     changed();
+}
+
+Rect Control::boundsInForm() const {
+    Rect r = bounds_;
+    for (const Surface* s = &container_; const auto* box = dynamic_cast<const PictureBox*>(s);
+         s = &box->container()) {
+        r.x += box->bounds().x + box->borderWidth();
+        r.y += box->bounds().y + box->borderWidth();
+    }
+    return r;
 }
 
 double Control::left() const {

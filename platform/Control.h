@@ -25,6 +25,9 @@ public:
     // Place and size in pixels inside the container's drawing area.
     const Rect& bounds() const { return bounds_; }
     void setBounds(Rect bounds);
+    // The same place in the coordinates of the form's inner area, through any picture boxes
+    // that hold the control.
+    Rect boundsInForm() const;
 
     // Place and size in the container's scale: left and top are the control's screen edges,
     // width and height are positive whichever way the scale runs.

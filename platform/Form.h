@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -30,6 +31,9 @@ public:
     virtual void onUnload() {}
     virtual void onKeyDown(int /*keyCode*/, int /*shift*/) {}
     virtual void onKeyPress(char32_t /*character*/) {}
+    // What an input method is composing now, replacing what it composed before (empty: the
+    // composition ended); only for a form that takes composed text.
+    virtual void onComposition(std::u32string_view /*text*/) {}
 
     // Lifecycle, as the window system offers it.
     void show();
@@ -81,6 +85,10 @@ public:
     // The name entry takes composed text from an input method; other screens take raw keys.
     void setTakesComposedText(bool on) { takesComposedText_ = on; }
     bool takesComposedText() const { return takesComposedText_; }
+    // Where in the inner area the text goes, so that an input method opens its conversion
+    // list just below it.
+    void setTextInputArea(Rect area) { textInputArea_ = area; }
+    const Rect& textInputArea() const { return textInputArea_; }
 
     // Focus and the order in which Tab moves it.
     void setTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
@@ -111,6 +119,7 @@ private:
     double heightTwips_ = 0;
     bool keyPreview_ = false;
     bool takesComposedText_ = false;
+    Rect textInputArea_;
     bool loaded_ = false;
     bool visible_ = false;
     std::optional<FormId> owner_;

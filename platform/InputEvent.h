@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <variant>
 
 namespace platform {
@@ -33,6 +34,12 @@ struct KeyPressEvent {
     char32_t character = 0;
 };
 
+// The text an input method is composing: shown, but not yet typed. Empty when the composition
+// ended or was cancelled. What it finally gives arrives as typed characters.
+struct CompositionEvent {
+    std::u32string text;
+};
+
 struct MouseDownEvent {
     FormId form = 0;
     int x = 0;
@@ -58,7 +65,7 @@ struct WindowMovedEvent {
     int y = 0;
 };
 
-using InputEvent = std::variant<KeyDownEvent, KeyPressEvent, MouseDownEvent, MouseUpEvent,
-                                CloseRequestEvent, WindowMovedEvent>;
+using InputEvent = std::variant<KeyDownEvent, KeyPressEvent, CompositionEvent, MouseDownEvent,
+                                MouseUpEvent, CloseRequestEvent, WindowMovedEvent>;
 
 } // namespace platform

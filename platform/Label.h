@@ -12,6 +12,14 @@
 
 namespace platform {
 
+// A run of a caption's characters, counted from 0.
+struct CharacterSpan {
+    int first = 0;
+    int count = 0;
+
+    friend bool operator==(const CharacterSpan&, const CharacterSpan&) = default;
+};
+
 struct LabelStyle {
     FontSpec font;
     Color foreColor = rgb(0, 0, 0);
@@ -28,7 +36,11 @@ public:
     Label(Surface& container, Twips design, std::string caption, LabelStyle style);
 
     const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption);
+    void setCaption(std::string caption) { setCaption(std::move(caption), {}); }
+    // Shows the caption with a run of it underlined, the way text that an input method is
+    // still composing is marked.
+    void setCaption(std::string caption, CharacterSpan underlined);
+    const CharacterSpan& underlined() const { return underlined_; }
     const LabelStyle& style() const { return style_; }
     void setForeColor(Color color);
     void setBackColor(Color color);
@@ -42,8 +54,10 @@ protected:
 private:
     void fitToText();
     Canvas paint() const;
+    void underline(Canvas& own, const TextLine& line, std::size_t lineStart, int border) const;
 
     std::string caption_;
+    CharacterSpan underlined_;
     LabelStyle style_;
     // The painted label, kept until its text, look or size changes: text is costly to draw.
     mutable std::shared_ptr<const Canvas> picture_;

@@ -125,21 +125,23 @@ frmHighScore::frmHighScore(Game& game)
         button->setFont(msGothic(11.25, true));
     }
 
-    wireKeys(cmdKey, [this](int16_t index) { cmdKey_Click(index); });
-    wireKeys(cmdKey1, [this](int16_t index) { cmdKey1_Click(index); });
-    wireKeys(cmdKey2, [this](int16_t index) { cmdKey2_Click(index); });
-    cmdKana.on_click = [this] {
-        cmdKana_Click();
+    // Every button first takes in what an input method is composing, so that nothing typed is
+    // lost or lands after the clicked key's character.
+    const auto composedTextFirst = [this](auto action) {
+        return [this, action](auto... keyIndex) {
+            takeComposedText();
+            action(keyIndex...);
+        };
     };
-    cmdDel.on_click = [this] {
-        cmdDel_Click();
-    };
-    cmdBS.on_click = [this] {
-        cmdBS_Click();
-    };
-    cmdOk.on_click = [this] {
-        cmdOk_Click();
-    };
+    wireKeys(cmdKey, composedTextFirst([this](int16_t index) { cmdKey_Click(index); }));
+    wireKeys(cmdKey1, composedTextFirst([this](int16_t index) { cmdKey1_Click(index); }));
+    wireKeys(cmdKey2, composedTextFirst([this](int16_t index) { cmdKey2_Click(index); }));
+    cmdKana.on_click = composedTextFirst([this] { cmdKana_Click(); });
+    cmdDel.on_click = composedTextFirst([this] { cmdDel_Click(); });
+    cmdBS.on_click = composedTextFirst([this] { cmdBS_Click(); });
+    cmdOk.on_click = composedTextFirst([this] { cmdOk_Click(); });
+    // An input method opens its conversion list just below the name.
+    setTextInputArea(lblName.boundsInForm());
 }
 
 void frmHighScore::onLoad() {
@@ -227,6 +229,25 @@ void frmHighScore::onKeyPress(char32_t character) {
     }
 }
 
+void frmHighScore::onComposition(std::u32string_view text) {
+    mComposing = text;
+    showName();
+}
+
+// The text being composed goes in as if it had been typed, so the limit and the filter hold for
+// it too; then the input method drops its own copy, so the text cannot come a second time.
+void frmHighScore::takeComposedText() {
+    if (mComposing.empty()) {
+        return;
+    }
+    const std::u32string composed = std::exchange(mComposing, {});
+    for (char32_t character : composed) {
+        onKeyPress(character);
+    }
+    app().backend().discardComposition();
+    showName();
+}
+
 // A full name takes no more characters, and then makes no sound either.
 void frmHighScore::enterCharacter(char32_t character) {
     if (mName.size() >= kNameLimit) {
@@ -237,6 +258,8 @@ void frmHighScore::enterCharacter(char32_t character) {
     showName();
 }
 
+// The text being composed shows where it will go, underlined as not yet entered.
 void frmHighScore::showName() {
-    lblName.setCaption(utf8Of(mName));
+    lblName.setCaption(utf8Of(mName + mComposing),
+                       {static_cast<int>(mName.size()), static_cast<int>(mComposing.size())});
 }

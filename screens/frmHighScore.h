@@ -24,6 +24,7 @@ public:
     void onLoad() override;
     void onKeyDown(int keyCode, int shift) override;
     void onKeyPress(char32_t character) override;
+    void onComposition(std::u32string_view text) override;
 
     // The greeting. Each grey shadow is declared before its blue text so that it lies behind it.
     platform::PictureBox picT;
@@ -61,11 +62,14 @@ private:
     void cmdBS_Click();
     void cmdOk_Click();
     void enterCharacter(char32_t character);
+    void takeComposedText();
     void showName();
 
     Game& game_;
     // The name entered so far, one code point per character, 10 at most.
     std::u32string mName;
+    // What an input method is composing: shown after the name, but not yet part of it.
+    std::u32string mComposing;
     // The key set the keys show: 0 hiragana, 1 katakana.
     int16_t mKeySet = 0;
     std::array<std::u32string_view, 2> mKeyTable{};

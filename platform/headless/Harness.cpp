@@ -3,7 +3,6 @@
 
 #include "platform/Control.h"
 #include "platform/Form.h"
-#include "platform/PictureBox.h"
 
 #include <stdexcept>
 #include <utility>
@@ -134,16 +133,15 @@ void Harness::type(std::u32string_view text) {
     }
 }
 
+void Harness::compose(std::u32string_view text) {
+    post(CompositionEvent{std::u32string(text)});
+}
+
 void Harness::click(const Control& control) {
     // The click lands in the middle of the control, in the coordinates of its form's inner area.
-    const Rect& r = control.bounds();
-    int x = r.x + r.width / 2;
-    int y = r.y + r.height / 2;
-    for (const Surface* s = &control.container(); auto* box = dynamic_cast<const PictureBox*>(s);
-         s = &box->container()) {
-        x += box->bounds().x + box->borderWidth();
-        y += box->bounds().y + box->borderWidth();
-    }
+    const Rect r = control.boundsInForm();
+    const int x = r.x + r.width / 2;
+    const int y = r.y + r.height / 2;
     const FormId form = control.form().id();
     post(MouseDownEvent{form, x, y});
     post(MouseUpEvent{form, x, y});

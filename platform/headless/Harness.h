@@ -47,6 +47,8 @@ public:
     void pressKey(int keyCode, char32_t character, int shift = 0);
     // Types each character of the text (Return, Space and Backspace included).
     void type(std::u32string_view text);
+    // An input method shows the text it is composing (empty: the composition ended).
+    void compose(std::u32string_view text);
     // A mouse click in the middle of the control, as a person would give it.
     void click(const Control& control);
     void closeWindow(const Form& form);

@@ -20,10 +20,13 @@ public:
     std::optional<InputEvent> pollEvent() override;
     void waitForEvent(std::optional<Micros> deadline) override;
     void present(App& /*app*/) override {}
+    void discardComposition() override { ++compositionsDiscarded_; }
 
     VirtualClock& virtualClock() { return clock_; }
     RecordingSound& recorder() { return sound_; }
     void post(InputEvent event) { events_.push_back(event); }
+    // How often the program told the input method to drop what it was composing.
+    int compositionsDiscarded() const { return compositionsDiscarded_; }
 
     // What the loop does when it has nothing left to do now; the harness hands control back to
     // the test here. Without one, time jumps straight to the next due timer.
@@ -37,6 +40,7 @@ private:
     RecordingSound sound_{clock_};
     std::deque<InputEvent> events_;
     std::function<void(std::optional<Micros>)> idle_;
+    int compositionsDiscarded_ = 0;
 };
 
 } // namespace platform

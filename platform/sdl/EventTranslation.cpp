@@ -29,6 +29,11 @@ std::vector<InputEvent> textInput(const SDL_TextInputEvent& text) {
     return events;
 }
 
+// SDL gives the whole text being composed each time; a null text counts as empty.
+std::vector<InputEvent> composition(const char* utf8) {
+    return {CompositionEvent{decodeUtf8(utf8 ? utf8 : "")}};
+}
+
 std::vector<InputEvent> mouseButton(const SDL_MouseButtonEvent& button,
                                     const FormOfWindow& formOfWindow) {
     if (button.button != SDL_BUTTON_LEFT) {
@@ -69,6 +74,10 @@ std::vector<InputEvent> translateEvent(const SDL_Event& event, bool composedText
         return keyDown(event.key, composedText);
     case SDL_TEXTINPUT:
         return composedText ? textInput(event.text) : std::vector<InputEvent>{};
+    case SDL_TEXTEDITING:
+        return composedText ? composition(event.edit.text) : std::vector<InputEvent>{};
+    case SDL_TEXTEDITING_EXT:
+        return composedText ? composition(event.editExt.text) : std::vector<InputEvent>{};
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         return mouseButton(event.button, formOfWindow);

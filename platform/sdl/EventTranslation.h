@@ -16,9 +16,9 @@ using FormOfWindow = std::function<std::optional<FormId>(Uint32 windowId)>;
 
 // The input events one SDL event gives: none, one, or a key going down followed by the
 // character it types. composedText tells whether the form that takes input wants the text of
-// an input method; if not, characters come from the keys themselves and text input is ignored,
-// so digits reach the play field even while a Japanese input method runs. Either way each key
-// types at most one character.
+// an input method, both what it commits and what it is still composing; if not, characters
+// come from the keys themselves and text input is ignored, so digits reach the play field even
+// while a Japanese input method runs. Either way each key types at most one character.
 std::vector<InputEvent> translateEvent(const SDL_Event& event, bool composedText,
                                        const FormOfWindow& formOfWindow);
 

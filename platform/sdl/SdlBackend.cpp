@@ -47,6 +47,10 @@ std::optional<InputEvent> SdlBackend::pollEvent() {
         for (InputEvent& translated : translateEvent(event, textInput_, formOf)) {
             pending_.push_back(translated);
         }
+        if (event.type == SDL_TEXTEDITING_EXT) {
+            // SDL hands a long composition's text over to us, to free once it is read.
+            SDL_free(event.editExt.text);
+        }
     }
     if (pending_.empty()) {
         return std::nullopt;
@@ -186,18 +190,37 @@ void SdlBackend::activate(FormWindow& window) {
     window.activate(userTime_);
 }
 
+// Text input runs while the input form takes composed text, and the input method opens its
+// conversion list just below the area where that form's text goes.
 void SdlBackend::updateTextInput(const App& app) {
     const Form* input = app.inputForm();
     const bool wanted = input && input->takesComposedText();
-    if (wanted == textInput_) {
+    if (wanted != textInput_) {
+        if (wanted) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+            textInputArea_.reset();
+        }
+        textInput_ = wanted;
+    }
+    if (wanted && textInputArea_ != input->textInputArea()) {
+        const Rect& area = input->textInputArea();
+        SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_SetTextInputRect(&rect);
+        textInputArea_ = area;
+    }
+}
+
+// SDL 2 has no call that makes the input method on X11 drop its composition:
+// SDL_ClearComposition does nothing there. Starting text input afresh resets the input
+// method's context instead, and IBus then drops the composition without committing it.
+void SdlBackend::discardComposition() {
+    if (!textInput_) {
         return;
     }
-    if (wanted) {
-        SDL_StartTextInput();
-    } else {
-        SDL_StopTextInput();
-    }
-    textInput_ = wanted;
+    SDL_StopTextInput();
+    SDL_StartTextInput();
 }
 
 // The pointer shows a button's own picture while it is over that button, else the arrow.

@@ -28,6 +28,7 @@ public:
     std::optional<InputEvent> pollEvent() override;
     void waitForEvent(std::optional<Micros> deadline) override;
     void present(App& app) override;
+    void discardComposition() override;
 
 private:
     explicit SdlBackend(std::unique_ptr<SdlSession> session);
@@ -64,6 +65,8 @@ private:
     // brings forward does so on behalf of.
     std::optional<uint32_t> userTime_;
     bool textInput_ = false;
+    // The area last handed to the input method, while text input runs.
+    std::optional<Rect> textInputArea_;
     std::optional<PointerPlace> pointer_;
     SDL_Cursor* cursor_ = nullptr;
 };

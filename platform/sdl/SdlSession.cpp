@@ -40,6 +40,8 @@ std::unique_ptr<SdlSession> SdlSession::start(std::string& error) {
     // A click that brings a window to the front also presses the button under it, as a child
     // expects; SDL would otherwise drop a click that comes with the window taking the focus.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Text being composed longer than SDL's 32-byte event comes whole rather than cut short.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (!desktopAnnounced()) {
         error = kNoDisplay;
         return nullptr;

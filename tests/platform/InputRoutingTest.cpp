@@ -130,6 +130,16 @@ TEST_F(InputRoutingTest, HiddenOrDisabledButtonsCannotBeClicked) {
     EXPECT_EQ(journal, (Journal{"first click"}));
 }
 
+// The play field takes raw keys: what an input method composes must never reach it.
+TEST_F(InputRoutingTest, ComposedTextReachesOnlyAFormThatTakesIt) {
+    start(true, false);
+    harness.compose(U"\u3042");
+    form->setTakesComposedText(true);
+    harness.compose(U"\u3042\u3044");
+    harness.compose(U"");
+    EXPECT_EQ(journal, (Journal{"first compose [\u3042\u3044]", "first compose []"}));
+}
+
 TEST_F(InputRoutingTest, AClickGivesTheButtonTheFocus) {
     start(false, false);
     harness.click(form->other);

@@ -5,6 +5,7 @@
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
+#include "platform/Utf8.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     }
     void onKeyPress(char32_t character) override {
         note("press " + std::to_string(static_cast<int>(character)));
+    }
+    void onComposition(std::u32string_view text) override {
+        note("compose [" + platform::utf8Of(text) + "]");
     }
 
     void note(const std::string& what) { journal.push_back(name() + " " + what); }

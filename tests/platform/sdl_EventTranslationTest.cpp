@@ -1,6 +1,8 @@
 // Each key types exactly one character, whether it comes from the key or from an input method.
 #include "platform/sdl/EventTranslation.h"
 
+#include "platform/Utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -29,6 +31,21 @@ SDL_Event text(const std::string& utf8) {
     SDL_Event event{};
     event.type = SDL_TEXTINPUT;
     std::strncpy(event.text.text, utf8.c_str(), sizeof(event.text.text) - 1);
+    return event;
+}
+
+SDL_Event editing(const std::string& utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTEDITING;
+    std::strncpy(event.edit.text, utf8.c_str(), sizeof(event.edit.text) - 1);
+    return event;
+}
+
+// A long composition comes in an event that points at the text instead of holding it.
+SDL_Event editingExtended(std::string& utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTEDITING_EXT;
+    event.editExt.text = utf8.data();
     return event;
 }
 
@@ -89,6 +106,36 @@ TEST(SdlEventTranslation, EveryKeyTypesOnceWhetherFromKeyOrInputMethod) {
     for (const TypingCase& c : cases) {
         EXPECT_EQ(typed(c.events, false), c.plain) << c.what << ", plain keys";
         EXPECT_EQ(typed(c.events, true), c.composed) << c.what << ", composed text";
+    }
+}
+
+// What each event says is being composed, one entry per composition event it gives.
+std::vector<std::u32string> compositions(const SDL_Event& event, bool composedText) {
+    std::vector<std::u32string> texts;
+    for (const InputEvent& translated : translateEvent(event, composedText, ourWindowOnly)) {
+        if (const auto* composing = std::get_if<CompositionEvent>(&translated)) {
+            texts.push_back(composing->text);
+        }
+    }
+    return texts;
+}
+
+TEST(SdlEventTranslation, TextBeingComposedComesWholeAndOnlyToAFormThatTakesIt) {
+    // Twenty kana are 60 bytes, more than the 32 an ordinary editing event holds.
+    const std::u32string longKana(20, U'\u3042');
+    std::string longUtf8 = utf8Of(longKana);
+    const struct {
+        const char* what;
+        SDL_Event event;
+        std::u32string composed;
+    } cases[] = {
+        {"kana being composed", editing("\u3042\u3044"), U"\u3042\u3044"},
+        {"a composition that ended", editing(""), U""},
+        {"a long composition", editingExtended(longUtf8), longKana},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(compositions(c.event, true), std::vector<std::u32string>{c.composed}) << c.what;
+        EXPECT_TRUE(compositions(c.event, false).empty()) << c.what << ", plain keys";
     }
 }
 

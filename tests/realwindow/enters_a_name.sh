@@ -6,33 +6,16 @@ source "$(dirname "$0")/lib.sh"
 need xdotool iconv cmp
 
 start_x_server
-make_program_folder
-printf '0\r\nx\r\n' >"$PROGRAM/Z_Pik.dat"
-start_game
-
-await_window 30 'ピコメトロン' || fail "no title window appeared"
-title=$WINDOW
-until_true 15 has_focus "$title" || fail "the title did not get the keyboard"
-# "おわり" lies at 375,6 to 455,32 in the title's inner area.
-click_at "$title" 415 19
-
-# The name entry has no caption; once the title has closed it is the game's only window.
-name_entry_is_alone() {
-    local visible
-    ! has_game_window || return 1
-    visible=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null) || return 1
-    [ "$(wc -l <<<"$visible")" = 1 ] && entry=$visible
-}
-until_true 15 name_entry_is_alone || fail "the name entry did not take the title's place"
+open_name_entry
 
 # Its keyboard panel starts 144 pixels down. In the panel: "あ" is the first key at 8,48 and
 # "い" the next at 32,48, each 25 pixels square; "ひらがな／カタカナ" is at 8,24; in the
 # katakana set "カ" is the key at 8,72; "OK（おわり）" is at 280,264, 121 × 25.
-click_at "$entry" 20 204
-click_at "$entry" 44 204
-click_at "$entry" 68 180
-click_at "$entry" 20 228
-click_at "$entry" 340 420
+click_at "$ENTRY" 20 204
+click_at "$ENTRY" 44 204
+click_at "$ENTRY" 68 180
+click_at "$ENTRY" 20 228
+click_at "$ENTRY" 340 420
 wait_for_exit "$GAME_PID" 15
 [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS after the name entry"
 

@@ -242,3 +242,26 @@ fire_and_see_beam() {
     until_true 10 beam_stands ||
         fail "the typed length did not fire: $before magenta pixels before, $after after"
 }
+
+# Starts the game with a stored best score of 0, so that the title's "おわり" is a new record
+# for the 300 points, and clicks it; the name entry's window lands in ENTRY.
+open_name_entry() {
+    make_program_folder
+    printf '0\r\nx\r\n' >"$PROGRAM/Z_Pik.dat"
+    start_game
+    await_window 30 'ピコメトロン' || fail "no title window appeared"
+    local title=$WINDOW
+    until_true 15 has_focus "$title" || fail "the title did not get the keyboard"
+    # "おわり" lies at 375,6 to 455,32 in the title's inner area.
+    click_at "$title" 415 19
+    until_true 15 name_entry_is_alone || fail "the name entry did not take the title's place"
+}
+
+# The name entry has no caption; once the title has closed it is the game's only window, and
+# ENTRY is then that window.
+name_entry_is_alone() {
+    local visible
+    ! has_game_window || return 1
+    visible=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null) || return 1
+    [ "$(wc -l <<<"$visible")" = 1 ] && ENTRY=$visible
+}

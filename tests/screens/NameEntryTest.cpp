@@ -327,6 +327,124 @@ TEST_F(NameEntryTest, OkClosesAlsoWhenTheFileCannotBeWritten) {
     EXPECT_FALSE(std::filesystem::exists(h.folder() / "missing"));
 }
 
+TEST_F(NameEntryTest, TheTextBeingComposedShowsAfterTheNameUnderlinedAndOutsideTheLimit) {
+    open();
+    h.harness().click(entry->cmdKey[0]);
+    h.harness().compose(U"かな");
+    EXPECT_EQ(entry->lblName.caption(), "あかな");
+    EXPECT_EQ(entry->lblName.underlined(), (CharacterSpan{1, 2}));
+    h.harness().compose(U"");
+    EXPECT_EQ(entry->lblName.caption(), "あ");
+    EXPECT_EQ(entry->lblName.underlined().count, 0);
+    EXPECT_EQ(h.soundsPlayed(), clicks(1)) << "composing is silent";
+
+    // A full name still shows what is being composed, though none of it can go in.
+    h.harness().click(entry->cmdDel);
+    fillTheName();
+    h.harness().compose(U"ん");
+    EXPECT_EQ(entry->lblName.caption(), "ＡＢＣＤＥＦＧＨＩＪん");
+    EXPECT_EQ(entry->lblName.underlined(), (CharacterSpan{10, 1}));
+}
+
+TEST_F(NameEntryTest, WhatTheInputMethodCommitsGoesInAsTypedCharacters) {
+    open();
+    // The input method commits its text as characters without keys, then ends the composition.
+    h.harness().compose(U"たろう");
+    for (char32_t committed : std::u32string_view(U"たろう")) {
+        h.harness().keyPress(committed);
+    }
+    h.harness().compose(U"");
+    EXPECT_EQ(entry->lblName.caption(), "たろう");
+    EXPECT_EQ(entry->lblName.underlined().count, 0);
+    EXPECT_EQ(h.soundsPlayed(), clicks(3));
+    EXPECT_EQ(h.harness().backend().compositionsDiscarded(), 0);
+}
+
+TEST_F(NameEntryTest, ComposedTextTakenInByAClickKeepsTheLimitAndTheFilter) {
+    open();
+    for (std::size_t i = 0; i < 7; ++i) {
+        h.harness().click(entry->cmdKey2[i]);
+    }
+    // A space becomes the ideographic space, a character outside code page 932 stays out, and
+    // the name stops at 10 characters.
+    h.harness().compose(U"か \U0001F600なに");
+    h.harness().click(entry->cmdOk);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(h.state().gHiName, "ＡＢＣＤＥＦＧか\u3000な");
+}
+
+TEST_F(NameEntryTest, AClickWithNothingComposedLeavesTheInputMethodAlone) {
+    open();
+    h.harness().click(entry->cmdKey[0]);
+    h.harness().compose(U"か");
+    h.harness().compose(U"");
+    h.harness().click(entry->cmdKey[1]);
+    EXPECT_EQ(entry->lblName.caption(), "あい");
+    EXPECT_EQ(h.harness().backend().compositionsDiscarded(), 0);
+}
+
+TEST_F(NameEntryTest, TheConversionListOpensJustBelowTheName) {
+    open();
+    // The name label lies at 48,24 inside the navy panel, whose area starts at 42,74 in the
+    // form (its place 40,72 and its 2-pixel border).
+    EXPECT_EQ(entry->textInputArea(), (Rect{90, 98, 232, 25}));
+}
+
+// A click on any button while an input method composes: the composed text goes in first, as
+// if typed, the input method drops its copy, and only then the button acts.
+struct ClickWhileComposingCase {
+    const char* name; // as a test name: letters only
+    const Button& (*button)(const frmHighScore&);
+    const char* nameAfter;
+};
+
+class NameEntryClickWhileComposingTest
+    : public NameEntryTest,
+      public ::testing::WithParamInterface<ClickWhileComposingCase> {};
+
+TEST_P(NameEntryClickWhileComposingTest, TakesTheComposedTextInFirst) {
+    const ClickWhileComposingCase& c = GetParam();
+    open();
+    h.harness().compose(U"たろ");
+    h.harness().click(c.button(*entry));
+
+    const std::string name = closed ? h.state().gHiName : entry->lblName.caption();
+    EXPECT_EQ(name, c.nameAfter);
+    EXPECT_EQ(h.harness().backend().compositionsDiscarded(), 1);
+    EXPECT_EQ(h.soundsPlayed(), clicks(3)) << "two characters taken in, then the button";
+    if (!closed) {
+        EXPECT_EQ(entry->lblName.underlined().count, 0);
+        // The input method's own answer to being reset changes nothing more.
+        h.harness().compose(U"");
+        EXPECT_EQ(entry->lblName.caption(), c.nameAfter);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryButton, NameEntryClickWhileComposingTest,
+    ::testing::Values(
+        ClickWhileComposingCase{"AHiraganaKey",
+                                [](const frmHighScore& e) -> const Button& { return e.cmdKey[5]; },
+                                "たろか"},
+        ClickWhileComposingCase{"AKeyOfTheSecondBlock",
+                                [](const frmHighScore& e) -> const Button& { return e.cmdKey1[0]; },
+                                "たろん"},
+        ClickWhileComposingCase{"AKeyOfTheThirdBlock",
+                                [](const frmHighScore& e) -> const Button& { return e.cmdKey2[0]; },
+                                "たろＡ"},
+        ClickWhileComposingCase{
+            "OneBack", [](const frmHighScore& e) -> const Button& { return e.cmdBS; }, "た"},
+        ClickWhileComposingCase{
+            "ClearAll", [](const frmHighScore& e) -> const Button& { return e.cmdDel; }, ""},
+        ClickWhileComposingCase{"TheSetSwitch",
+                                [](const frmHighScore& e) -> const Button& { return e.cmdKana; },
+                                "たろ"},
+        ClickWhileComposingCase{
+            "Ok", [](const frmHighScore& e) -> const Button& { return e.cmdOk; }, "たろ"}),
+    [](const ::testing::TestParamInfo<ClickWhileComposingCase>& info) {
+        return std::string(info.param.name);
+    });
+
 TEST_F(NameEntryTest, NoOtherRequestClosesTheScreen) {
     open();
     h.harness().keyDown(keys::F4, keys::AltMask);

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# A name typed in romaji through IBus and Anthy in hiragana mode, on the name entry: the text
+# being composed shows underlined in the name, the conversion list is asked for just below the
+# name, and a click on an on-screen key or on "OK（おわり）" while composing takes the composed
+# text in first, so Z_Pik.dat holds it before the clicked key's character, once.
+# Usage: enters_a_name_with_an_input_method.sh BUILD_FOLDER
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/input_method.sh"
+need xdotool xwininfo import convert iconv cmp
+
+start_x_server
+start_input_method
+record_text_places
+open_name_entry
+until_true 15 has_focus "$ENTRY" || fail "the name entry did not get the keyboard"
+
+# The name label lies at 90,98 in the name entry's inner area, 232 × 25. Its text is 21 pixels
+# tall, so an underline lies on its row 20, about 21 pixels long for each kana; the text itself
+# leaves at most a few pixels of that row black.
+origin_x=$(xwininfo -id "$ENTRY" | awk '/Absolute upper-left X/ { print $NF }')
+origin_y=$(xwininfo -id "$ENTRY" | awk '/Absolute upper-left Y/ { print $NF }')
+name_x=$((origin_x + 90))
+name_y=$((origin_y + 98))
+
+# How many pixels of the name label's underline row are black.
+underline_pixels() {
+    import -window root "$WORK/screen.png"
+    convert "$WORK/screen.png" -crop "232x1+$name_x+$((name_y + 20))" +repage \
+        -colorspace gray -threshold 0 -negate -format '%[fx:round(mean*w*h)]' info:
+}
+underlined_at_least() {
+    [ "$(underline_pixels)" -ge "$1" ]
+}
+underlined_at_most() {
+    [ "$(underline_pixels)" -le "$1" ]
+}
+
+# "a i" composes あい, underlined over both kana.
+xdotool key a i
+until_true 15 underlined_at_least 38 || fail "the text being composed is not shown underlined ($(underline_pixels) pixels)"
+
+# IBus opens its conversion list just below the place it is given: the name label's.
+expected_place="$name_x $name_y 232 25"
+text_goes_to_the_name() {
+    [ "$(last_text_place)" = "$expected_place" ]
+}
+until_true 15 text_goes_to_the_name ||
+    fail "the conversion list is asked for at '$(last_text_place)', not just below the name at '$expected_place'"
+
+# The keyboard panel starts 144 pixels down; "か" is the key at 8,72 in it, 25 pixels square.
+click_at "$ENTRY" 20 228
+# あい went in before か, and nothing is underlined any more.
+until_true 15 underlined_at_most 5 || fail "the composed text still shows as composed after a click ($(underline_pixels) pixels)"
+
+# "u" composes う; "OK（おわり）" at 280,264 in the panel, 121 × 25, takes it in and closes.
+xdotool key u
+until_true 15 underlined_at_least 18 || fail "the second composition is not shown underlined"
+click_at "$ENTRY" 340 420
+wait_for_exit "$GAME_PID" 15
+[ "$STATUS" = 0 ] || fail "the game ended with status $STATUS after the name entry"
+
+printf ' 300\r\nあいかう\r\n' | iconv -f UTF-8 -t CP932 >"$WORK/expected.dat"
+cmp "$WORK/expected.dat" "$PROGRAM/Z_Pik.dat" ||
+    fail "Z_Pik.dat is not the name typed through the input method: $(iconv -f CP932 -t UTF-8 "$PROGRAM/Z_Pik.dat" | od -c)"
+echo "the name composed through IBus and Anthy was written to Z_Pik.dat, in the order typed"
