@@ -16,6 +16,10 @@ fail() {
         echo "what the game printed on its error output:" >&2
         cat "$WORK/game.err" >&2
     fi
+    if [ -n "${PIKO_WINDOW_MANAGER:-}" ] && [ -s "$WORK/$PIKO_WINDOW_MANAGER.log" ]; then
+        echo "what $PIKO_WINDOW_MANAGER printed:" >&2
+        cat "$WORK/$PIKO_WINDOW_MANAGER.log" >&2
+    fi
     exit 1
 }
 
