@@ -188,15 +188,40 @@ inner_geometry() {
     HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
 }
 
-# Takes a screenshot of the window's place on screen into the file and prints how many of its
-# pixels have exactly the colour: count_colour WINDOW 'rgb(r,g,b)' FILE
+# Takes a picture of the window's inner area as it stands on screen. It reads the window itself,
+# so no geometry is needed, with or without a window manager's frame around it. A window that is
+# not on screen has no picture: there import would wait for a click to choose another window,
+# and a window can leave the screen after the look, so import also has a time limit.
+window_picture() {
+    is_viewable "$1" && timeout 5 import -window "$1" "$2" 2>/dev/null
+}
+
+# The window is mapped and so are all its ancestors: it is on screen, if perhaps covered.
+is_viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# Runs convert on the part W × H at X,Y of the picture, made white where it has exactly the
+# colour and black elsewhere, with the further options given: colour_mask FILE COLOUR W H X Y OPTION...
+colour_mask() {
+    local file=$1 colour=$2 part="$3x$4+$5+$6"
+    shift 6
+    convert "$file" -crop "$part" +repage -alpha off -transparent "$colour" -alpha extract -negate "$@"
+}
+
+# Prints how many pixels of the picture have exactly the colour, in the part W × H at X,Y:
+# pixels_coloured FILE COLOUR W H X Y
+pixels_coloured() {
+    colour_mask "$@" -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Takes a picture of the window into the file and prints how many of its pixels have exactly the
+# colour: count_colour WINDOW 'rgb(r,g,b)' FILE
 count_colour() {
-    local window=$1 colour=$2 file=$3
-    inner_geometry "$window"
-    import -window root "$file"
-    convert "$file" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
-        -fill black +opaque "$colour" -fill white -opaque "$colour" \
-        -format '%[fx:round(mean*w*h)]' info:
+    local window=$1 colour=$2 file=$3 width height
+    window_picture "$window" "$file" || fail "window $window is not on screen"
+    read -r width height < <(identify -format '%w %h\n' "$file")
+    pixels_coloured "$file" "$colour" "$width" "$height" 0 0
 }
 
 # Clicks the left mouse button at a point of the window's inner area. The pointer is moved there

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# A child gets from the title through a whole stage into the next with the keyboard alone: each
+# window takes the keyboard as it opens, with no click. F1 on the title, Return on how-to-play
+# and on the briefing, the ten invaders of stage 1 shot down at the distances read off the
+# screen, Return on the next briefing, and a hit in the mirrored stage 2; Alt+F4 ends the game.
+# Usage: hands_over_by_keyboard.sh BUILD_FOLDER
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/playing.sh"
+need xdotool xwininfo import convert identify
+
+start_x_server
+make_program_folder
+start_game
+
+play_from_title F1 'ステージ］ *1$'
+shoot_invaders "$FIELD" 1 10
+await_window "the briefing of stage 2" 'よんでね' "$HOW_TO_PLAY" "$BRIEFING"
+xdotool key Return
+await_window "the play field of stage 2" 'ステージ］ *2$'
+shoot_invaders "$WINDOW" 1 1
+ends_on_alt_f4 "the play field"
+echo "title, how-to-play, briefing, a cleared stage, the next briefing and stage 2 took the keyboard"
