@@ -51,16 +51,25 @@ keyboard_holder() {
     echo "window $focused \"$(xdotool getwindowname "$focused" 2>/dev/null)\""
 }
 
+# Milliseconds on the system clock.
+now_ms() {
+    local micro=${EPOCHREALTIME//[.,]/}
+    echo $((micro / 1000))
+}
+
 # Waits for a window of the game whose caption matches the pattern, other than those given, and
-# then for it to have the keyboard without any click; its id lands in WINDOW. A step's time is
-# printed, so that a slow hand-over shows in the log: await_window WHAT PATTERN [OTHER...]
+# then for it to have the keyboard without any click; its id lands in WINDOW. The times are
+# printed, so that a window that takes the keyboard late shows in the log:
+# await_window WHAT PATTERN [OTHER...]
 await_window() {
-    local what=$1 pattern=$2 started=$SECONDS
+    local what=$1 pattern=$2 started shown
     shift 2
+    started=$(now_ms)
     until_true 30 window_shown "$pattern" "$@" || fail "$what did not open"
+    shown=$(now_ms)
     until_true 15 has_focus "$WINDOW" ||
         fail "$what opened as window $WINDOW but did not get the keyboard; $(keyboard_holder) has it"
-    echo "$what has the keyboard (window $WINDOW, after $((SECONDS - started)) s)"
+    echo "$what (window $WINDOW) showed after $((shown - started)) ms and had the keyboard $(($(now_ms) - shown)) ms later"
 }
 
 # From the title through how-to-play and the briefing to the play field, by keyboard alone: the
