@@ -16,16 +16,16 @@ make_program_folder
 printf '0\r\nx\r\n' >"$PROGRAM/Z_Pik.dat"
 start_game
 
-play_from_title F10 'ウルトラ'
+open_play_field_by_keyboard F10 'ウルトラ'
 shoot_invaders "$FIELD" 4 10
-await_screen "the all-clear screen" 'rgb(0,255,255)' "$FIELD"
+await_keyboard_screen "the all-clear screen" 'rgb(0,255,255)' "$FIELD"
 all_clear=$WINDOW
 xdotool key Return
-await_screen "the name entry" 'rgb(255,255,255)' "$FIELD" "$all_clear"
+await_keyboard_screen "the name entry" 'rgb(255,255,255)' "$FIELD" "$all_clear"
 xdotool key p i c o
 # "OK（おわり）" lies at 280,408 to 401,433 in the name entry's inner area.
 click_at "$WINDOW" 340 420
-await_window "the title after the name entry" 'ｽﾀｰﾄ' "$TITLE"
+await_keyboard "the title after the name entry" 'ｽﾀｰﾄ' "$TITLE"
 ends_on_alt_f4 "the title"
 
 score=$(iconv -f CP932 -t UTF-8 "$PROGRAM/Z_Pik.dat" | sed -n '1s/\r$//p')

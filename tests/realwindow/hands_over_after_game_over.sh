@@ -13,15 +13,15 @@ start_x_server
 make_program_folder
 start_game
 
-play_from_title F1 'ステージ］ *1$'
+open_play_field_by_keyboard F1 'ステージ］ *1$'
 lose_game "$FIELD"
-await_screen "the game-over screen" 'rgb(0,0,0)' "$FIELD"
+await_keyboard_screen "the game-over screen" 'rgb(0,0,0)' "$FIELD"
 xdotool key Return
-await_window "the play field played again" 'ステージ］ *1$'
+await_keyboard "the play field played again" 'ステージ］ *1$'
 [ "$WINDOW" = "$FIELD" ] || fail "the stage was played again in window $WINDOW, not in the play field $FIELD"
 lose_game "$FIELD"
-await_screen "the second game-over screen" 'rgb(0,0,0)' "$FIELD"
+await_keyboard_screen "the second game-over screen" 'rgb(0,0,0)' "$FIELD"
 xdotool key Tab Return
-await_window "the title after a change of level" 'ｽﾀｰﾄ' "$TITLE"
+await_keyboard "the title after a change of level" 'ｽﾀｰﾄ' "$TITLE"
 ends_on_alt_f4 "the title"
 echo "the play field, both game-over screens and the title took the keyboard"

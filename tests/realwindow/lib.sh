@@ -231,28 +231,96 @@ click_at() {
     xdotool click 1
 }
 
-# From the title to the first stage's play field by keyboard alone, as a child goes: F1 on the
-# title, "ＯＫ" on the how-to-play screen and "スタート" on the briefing with Return, each window
-# taking the keyboard as it opens. FIELD is then the play field's window.
-open_play_field_by_keyboard() {
-    await_window 30 'ピコメトロン' || fail "no title window appeared"
-    until_true 15 has_focus "$WINDOW" || fail "the title did not get the keyboard"
-    xdotool key F1
-    await_window 15 'よんでね' || fail "the how-to-play screen did not open"
-    local howto=$WINDOW
-    until_true 15 has_focus "$howto" || fail "how-to-play has no keyboard"
-    xdotool key Return
-    # The briefing has the same caption as the how-to-play screen, in a window of its own.
-    briefing_has_keyboard() {
-        local focused
-        focused=$(xdotool getwindowfocus 2>/dev/null) || return 1
-        [ "$focused" != "$howto" ] && windows_named 'よんでね' | grep -qx "$focused"
+# The game's windows on screen, one "id<TAB>caption" a line.
+shown_windows() {
+    local id caption
+    for id in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+        # A window destroyed meanwhile has no caption to give; it is left out.
+        caption=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+        printf '%s\t%s\n' "$id" "$caption"
+    done
+}
+
+# A window of the game on screen whose caption matches the pattern and that is none of the
+# windows given after it; its id lands in WINDOW: window_shown PATTERN [OTHER...]
+window_shown() {
+    local pattern=$1 id caption other
+    shift
+    while IFS=$'\t' read -r id caption; do
+        [[ $caption =~ $pattern ]] || continue
+        for other in "$@"; do
+            [ "$id" = "$other" ] && continue 2
+        done
+        WINDOW=$id
+        return 0
+    done < <(shown_windows)
+    return 1
+}
+
+# Which window has the keyboard, for failure messages.
+keyboard_holder() {
+    local focused
+    focused=$(xdotool getwindowfocus 2>/dev/null) || {
+        echo "no window"
+        return
     }
-    until_true 15 briefing_has_keyboard || fail "the briefing did not take the keyboard"
+    echo "window $focused \"$(xdotool getwindowname "$focused" 2>/dev/null)\""
+}
+
+# Milliseconds on the system clock.
+now_ms() {
+    local micro=${EPOCHREALTIME//[.,]/}
+    echo $((micro / 1000))
+}
+
+# Waits for a window of the game whose caption matches the pattern, other than those given, and
+# then for it to have the keyboard without any click; its id lands in WINDOW. The times are
+# printed, so that a window that takes the keyboard late shows in the log:
+# await_keyboard WHAT PATTERN [OTHER...]
+await_keyboard() {
+    local what=$1 pattern=$2 started shown
+    shift 2
+    started=$(now_ms)
+    until_true 30 window_shown "$pattern" "$@" || fail "$what did not open"
+    shown=$(now_ms)
+    until_true 15 has_focus "$WINDOW" ||
+        fail "$what opened as window $WINDOW but did not get the keyboard; $(keyboard_holder) has it"
+    echo "$what (window $WINDOW) showed after $((shown - started)) ms and had the keyboard $(($(now_ms) - shown)) ms later"
+}
+
+# From the title to a stage's play field by keyboard alone, as a child goes: a function key on
+# the title (F1, the first stage, unless another is given), "ＯＫ" on the how-to-play screen and
+# "スタート" on the briefing with Return, each window taking the keyboard as it opens. TITLE,
+# HOW_TO_PLAY, BRIEFING and FIELD are then their windows:
+# open_play_field_by_keyboard [KEY [FIELD_CAPTION_PATTERN]]
+open_play_field_by_keyboard() {
+    await_keyboard "the title" 'ｽﾀｰﾄ'
+    TITLE=$WINDOW
+    xdotool key "${1:-F1}"
+    await_keyboard "how-to-play" 'よんでね'
+    HOW_TO_PLAY=$WINDOW
+    # The briefing has the same caption as the how-to-play screen, in a window of its own.
     xdotool key Return
-    await_window 30 'レベル' || fail "the play field did not open"
+    await_keyboard "the briefing" 'よんでね' "$HOW_TO_PLAY"
+    BRIEFING=$WINDOW
+    xdotool key Return
+    await_keyboard "the play field" "${2:-レベル}"
     FIELD=$WINDOW
-    until_true 15 has_focus "$FIELD" || fail "the play field did not get the keyboard"
+}
+
+# Leaves the play field and so ends the game, which must end with status 0. On a bare X server
+# Alt+F4 reaches the play field, which ends the game at once. A window manager keeps Alt+F4 for
+# itself and closes with it only windows that have a close button, which the play field has not;
+# there the way out is "おわり", at 542,434, 90 × 18, in the play field's inner area (a score of
+# 300 or less is no new record): leave_play_field FIELD
+leave_play_field() {
+    if [ -n "${PIKO_WINDOW_MANAGER:-}" ]; then
+        click_at "$1" 587 443
+    else
+        xdotool key alt+F4
+    fi
+    wait_for_exit "$GAME_PID" 15
+    [ "$STATUS" = 0 ] || fail "leaving the play field ended the game with status $STATUS"
 }
 
 # Types 5 and Return on the play field and waits for the gun to fire: the magenta beam then

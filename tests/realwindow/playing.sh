@@ -17,78 +17,6 @@ readonly DIGIT_BOXES=("57 36 192 410" "57 36 295 410")
 # its magenta lie lower, from row 170 down.
 readonly BEAM_AREA=("$FIELD_WIDTH" 100 0 1)
 
-# The game's windows on screen, one "id<TAB>caption" a line.
-shown_windows() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
-        printf '%s\t%s\n' "$id" "$(xdotool getwindowname "$id" 2>/dev/null)"
-    done
-}
-
-# A window of the game on screen whose caption matches the pattern and that is none of the
-# windows given after it; its id lands in WINDOW: window_shown PATTERN [OTHER...]
-window_shown() {
-    local pattern=$1 id caption other
-    shift
-    while IFS=$'\t' read -r id caption; do
-        [[ $caption =~ $pattern ]] || continue
-        for other in "$@"; do
-            [ "$id" = "$other" ] && continue 2
-        done
-        WINDOW=$id
-        return 0
-    done < <(shown_windows)
-    return 1
-}
-
-# Which window has the keyboard, for failure messages.
-keyboard_holder() {
-    local focused
-    focused=$(xdotool getwindowfocus 2>/dev/null) || {
-        echo "no window"
-        return
-    }
-    echo "window $focused \"$(xdotool getwindowname "$focused" 2>/dev/null)\""
-}
-
-# Milliseconds on the system clock.
-now_ms() {
-    local micro=${EPOCHREALTIME//[.,]/}
-    echo $((micro / 1000))
-}
-
-# Waits for a window of the game whose caption matches the pattern, other than those given, and
-# then for it to have the keyboard without any click; its id lands in WINDOW. The times are
-# printed, so that a window that takes the keyboard late shows in the log:
-# await_window WHAT PATTERN [OTHER...]
-await_window() {
-    local what=$1 pattern=$2 started shown
-    shift 2
-    started=$(now_ms)
-    until_true 30 window_shown "$pattern" "$@" || fail "$what did not open"
-    shown=$(now_ms)
-    until_true 15 has_focus "$WINDOW" ||
-        fail "$what opened as window $WINDOW but did not get the keyboard; $(keyboard_holder) has it"
-    echo "$what (window $WINDOW) showed after $((shown - started)) ms and had the keyboard $(($(now_ms) - shown)) ms later"
-}
-
-# From the title through how-to-play and the briefing to the play field, by keyboard alone: the
-# function key chooses the level and stage, Return passes each screen. TITLE, HOW_TO_PLAY,
-# BRIEFING and FIELD hold their windows: play_from_title KEY FIELD_CAPTION_PATTERN
-play_from_title() {
-    await_window "the title" 'ｽﾀｰﾄ'
-    TITLE=$WINDOW
-    xdotool key "$1"
-    await_window "how-to-play" 'よんでね'
-    HOW_TO_PLAY=$WINDOW
-    xdotool key Return
-    await_window "the briefing" 'よんでね' "$HOW_TO_PLAY"
-    BRIEFING=$WINDOW
-    xdotool key Return
-    await_window "the play field" "$2"
-    FIELD=$WINDOW
-}
-
 # Alt+F4 ends the game with status 0: ends_on_alt_f4 WHERE
 ends_on_alt_f4() {
     xdotool key alt+F4
@@ -104,11 +32,11 @@ corner_is() {
 }
 
 # Waits for a window of the game without a caption, other than those given, whose corner has
-# the colour, and for it to have the keyboard: await_screen WHAT COLOUR [OTHER...]
-await_screen() {
+# the colour, and for it to have the keyboard: await_keyboard_screen WHAT COLOUR [OTHER...]
+await_keyboard_screen() {
     local what=$1 colour=$2
     shift 2
-    await_window "$what" '^$' "$@"
+    await_keyboard "$what" '^$' "$@"
     corner_is "$WINDOW" "$colour" || fail "the window with the keyboard is not $what: its corner is not $colour"
 }
 

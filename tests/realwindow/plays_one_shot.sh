@@ -21,15 +21,5 @@ field=$FIELD
 
 fire_and_see_beam "$field" "$BUILD/realwindow-playfield.png"
 
-# On a bare X server Alt+F4 reaches the play field, which ends the game at once. A window
-# manager keeps Alt+F4 for itself and closes with it only windows that have a close button,
-# which the play field has not; there the way out is "おわり", at 542,434, 90 × 18, in the play
-# field's inner area (300 points are no new record).
-if [ -n "${PIKO_WINDOW_MANAGER:-}" ]; then
-    click_at "$field" 587 443
-else
-    xdotool key alt+F4
-fi
-wait_for_exit "$GAME_PID" 15
-[ "$STATUS" = 0 ] || fail "leaving the play field ended the game with status $STATUS"
+leave_play_field "$field"
 echo "the shot was fired and the beam stood on the play field"
