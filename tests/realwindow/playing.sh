@@ -37,7 +37,9 @@ await_keyboard_screen() {
     local what=$1 colour=$2
     shift 2
     await_keyboard "$what" '^$' "$@"
-    corner_is "$WINDOW" "$colour" || fail "the window with the keyboard is not $what: its corner is not $colour"
+    # The first picture may come a moment after the window.
+    until_true 5 corner_is "$WINDOW" "$colour" ||
+        fail "the window with the keyboard is not $what: its corner is not $colour"
 }
 
 # Prints the columns of the picture where the colour fills at least nine in ten of the rows from
