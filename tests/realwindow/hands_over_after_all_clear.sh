@@ -13,7 +13,7 @@ need xdotool xwininfo import convert identify iconv
 
 start_x_server
 make_program_folder
-printf '0\r\nx\r\n' >"$PROGRAM/Z_Pik.dat"
+store_best_score 0
 start_game
 
 open_play_field_by_keyboard F10 'ウルトラ'

@@ -12,7 +12,7 @@ need xdotool xwininfo import convert identify
 
 start_x_server
 make_program_folder
-printf '99999\r\nx\r\n' >"$PROGRAM/Z_Pik.dat"
+store_best_score 99999
 start_game
 
 open_play_field_by_keyboard F1 'ステージ］ *1$'

@@ -111,6 +111,12 @@ make_program_folder() {
     cp "$BUILD"/*.wav "$PROGRAM/" 2>/dev/null || true
 }
 
+# Stores a best score in the program folder's Z_Pik.dat before the game starts: 0 makes any
+# score a new record, 99999 none that a check reaches: store_best_score SCORE
+store_best_score() {
+    printf '%s\r\nx\r\n' "$1" >"$PROGRAM/Z_Pik.dat"
+}
+
 # Starts the game in the background from its folder; the process id lands in GAME_PID.
 start_game() {
     (cd "$PROGRAM" && exec ./pikometron) >>"$WORK/game.out" 2>>"$WORK/game.err" &
@@ -216,10 +222,13 @@ pixels_coloured() {
 }
 
 # Takes a picture of the window into the file and prints how many of its pixels have exactly the
-# colour: count_colour WINDOW 'rgb(r,g,b)' FILE
+# colour; a window that is not on screen shows none: count_colour WINDOW 'rgb(r,g,b)' FILE
 count_colour() {
     local window=$1 colour=$2 file=$3 width height
-    window_picture "$window" "$file" || fail "window $window is not on screen"
+    if ! window_picture "$window" "$file"; then
+        echo 0
+        return
+    fi
     read -r width height < <(identify -format '%w %h\n' "$file")
     pixels_coloured "$file" "$colour" "$width" "$height" 0 0
 }
@@ -311,8 +320,9 @@ open_play_field_by_keyboard() {
 # Leaves the play field and so ends the game, which must end with status 0. On a bare X server
 # Alt+F4 reaches the play field, which ends the game at once. A window manager keeps Alt+F4 for
 # itself and closes with it only windows that have a close button, which the play field has not;
-# there the way out is "おわり", at 542,434, 90 × 18, in the play field's inner area (a score of
-# 300 or less is no new record): leave_play_field FIELD
+# there the way out is "おわり", at 542,434, 90 × 18, in the play field's inner area. That opens
+# the name entry instead when the score is a new record, so a check that may hit an invader
+# stores a best score out of reach first: leave_play_field FIELD
 leave_play_field() {
     if [ -n "${PIKO_WINDOW_MANAGER:-}" ]; then
         click_at "$1" 587 443
@@ -344,7 +354,7 @@ fire_and_see_beam() {
 # for the 300 points, and clicks it; the name entry's window lands in ENTRY.
 open_name_entry() {
     make_program_folder
-    printf '0\r\nx\r\n' >"$PROGRAM/Z_Pik.dat"
+    store_best_score 0
     start_game
     await_window 30 'ピコメトロン' || fail "no title window appeared"
     local title=$WINDOW

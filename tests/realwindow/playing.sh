@@ -1,5 +1,5 @@
-# What the checks that play the real game by keyboard share: waiting for each window to open and
-# take the keyboard, reading the play field off a picture of it as a child reads the ruler, and
+# What the checks that play whole stages by keyboard share: knowing the screens without a caption
+# by their look, reading the play field off a picture of it as a child reads the ruler, and
 # shooting. Source it after lib.sh.
 
 # Places in the play field's inner area, 634 pixels wide. The play area's drawing starts one pixel
@@ -56,8 +56,8 @@ colour_columns() {
 # Fails with a message and keeps the picture it was about in the build folder, to look at later:
 # fail_on_picture FILE MESSAGE
 fail_on_picture() {
-    cp "$1" "$BUILD/realwindow-unread-field.png"
-    fail "$2 (picture kept as $BUILD/realwindow-unread-field.png)"
+    cp "$1" "$BUILD/realwindow-field-at-failure.png"
+    fail "$2 (picture kept as $BUILD/realwindow-field-at-failure.png)"
 }
 
 # Reads the play field in the picture as a child reads it. The ruler's millimetre ticks give the
@@ -110,10 +110,12 @@ prompt_asks() {
     [ "$(pixels_coloured "$1" 'rgb(0,0,255)' "${PROMPT_AREA[@]}")" -gt 2000 ]
 }
 
+# The prompt stands, asking for a length or to fire one.
 prompt_shown() {
     prompt_asks "$1" || [ "$(pixels_coloured "$1" 'rgb(127,0,127)' "${PROMPT_AREA[@]}")" -gt 2000 ]
 }
 
+# The beam stands in the picture, up to the play area's top edge.
 beam_stands_in() {
     [ "$(pixels_coloured "$1" 'rgb(255,0,255)' "${BEAM_AREA[@]}")" -gt 50 ]
 }

@@ -14,6 +14,8 @@ if [ "${2:-}" = with-input-method ]; then
     start_input_method
 fi
 make_program_folder
+# The shot may hit: a best score out of reach keeps "おわり" from asking for a name.
+store_best_score 99999
 start_game
 
 open_play_field_by_keyboard

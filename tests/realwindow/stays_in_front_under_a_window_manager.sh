@@ -10,6 +10,8 @@ need xdotool xprop wmctrl import convert
 
 start_x_server
 make_program_folder
+# The shot may hit: a best score out of reach keeps "おわり" from asking for a name.
+store_best_score 99999
 start_game
 
 allowed_actions() {
@@ -93,7 +95,7 @@ until_true 15 has_focus "$field" || fail "the play field did not get the keyboar
 # A digit and Return now reach the play field and fire the gun.
 fire_and_see_beam "$field" "$BUILD/realwindow-help-closed.png"
 
-# "おわり" lies at 542,434, 90 × 18, in the play field's inner area; 300 points are no record.
+# "おわり" lies at 542,434, 90 × 18, in the play field's inner area; no score here is a record.
 click_at "$field" 587 443
 wait_for_exit "$GAME_PID" 15
 [ "$STATUS" = 0 ] || fail "おわり ended the game with status $STATUS"
