@@ -37,7 +37,7 @@ void InitGame(Game& game) {
     g.gPath = folderWithSeparator(game.host.programFolder);
     copyInvaderPictures(game);
     const std::filesystem::path scoreFile = std::filesystem::path(g.gPath) / kScoreFileName;
-    // Nothing but the start would ever remove what a write killed half-way left behind.
+    // A write killed half-way leaves its temporary file behind; the start clears it away.
     removeLeftoverTemporary(scoreFile);
     const ScoreRecord record = readScoreFile(scoreFile);
     g.gHiScore = record.hiScore;
