@@ -223,9 +223,9 @@ void frmHighScore::onKeyPress(char32_t character) {
         cmdBS_Click();
         return;
     }
-    const char32_t entered = character == U' ' ? U'\u3000' : character;
-    if (nameEntryTakes(entered)) {
-        enterCharacter(entered);
+    const char32_t typed = character == U' ' ? U'\u3000' : character;
+    if (const std::optional<char32_t> entered = nameEntryCharacterFor(typed)) {
+        enterCharacter(*entered);
     }
 }
 

@@ -12,6 +12,24 @@ namespace {
 
 constexpr std::string_view kUndecodable = "？";
 
+struct LookAlike {
+    char32_t jis;
+    char32_t cp932;
+};
+
+// The characters that JIS X 0208 and code page 932 keep on the same bytes under different code
+// points. The dash is listed as JIS X 0208's own table has it, the em dash, though some
+// converters give the horizontal bar there as well.
+constexpr std::array<LookAlike, 7> kLookAlikes{{
+    {U'\u2014', U'\u2015'},
+    {U'\u301C', U'\uFF5E'},
+    {U'\u2016', U'\u2225'},
+    {U'\u2212', U'\uFF0D'},
+    {U'\u00A2', U'\uFFE0'},
+    {U'\u00A3', U'\uFFE1'},
+    {U'\u00AC', U'\uFFE2'},
+}};
+
 struct IconvCloser {
     void operator()(iconv_t converter) const { iconv_close(converter); }
 };
@@ -72,4 +90,13 @@ std::string fromCp932(std::string_view bytes) {
 bool cp932CanHold(std::string_view utf8) {
     const std::optional<std::string> bytes = toCp932(utf8);
     return bytes && fromCp932(*bytes) == utf8;
+}
+
+char32_t cp932FormOf(char32_t character) {
+    for (const LookAlike& pair : kLookAlikes) {
+        if (pair.jis == character) {
+            return pair.cp932;
+        }
+    }
+    return character;
 }

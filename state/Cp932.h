@@ -21,3 +21,9 @@ std::string fromCp932(std::string_view bytes);
 // wave dash 〜 comes back as ～, ¥ as a backslash), and the tag characters U+E0000 to U+E007F
 // are written as nothing at all; none of these is held.
 bool cp932CanHold(std::string_view utf8);
+
+// The character as code page 932 has it where JIS X 0208, which Linux input methods follow,
+// places another character on the same bytes: the wave dash 〜 U+301C becomes ～ U+FF5E, ‖
+// U+2016 becomes ∥ U+2225, − U+2212 becomes － U+FF0D, — U+2014 becomes ― U+2015, and ¢ £ ¬
+// become ￠ ￡ ￢. Every other character is given back as it is.
+char32_t cp932FormOf(char32_t character);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,56 +66,61 @@ TEST(NameEntryKeyTablesTest, CharactersEasyToConfuseAreTheRightOnes) {
 
 struct TypedCase {
     char32_t typed;
-    bool taken;
+    std::optional<char32_t> entered;
 };
 
 TEST(NameEntryFilterTest, KeepsOutOnlyReturnAndWhatCodePage932CannotHold) {
     const TypedCase cases[] = {
-        {U'a', true},
-        {U'7', true},
-        {U'\x1b', true},
-        {U'\t', true},
-        {U'\n', true},
-        {U'\u3042', true},
-        {U'\uFF5E', true},
-        {U'\u3000', true},
-        {U'\r', false},
-        {U'\u00E9', false},
-        {U'\U0001F600', false},
-        {static_cast<char32_t>(0xD800), false}, // a lone surrogate is no character at all
+        {U'a', U'a'},
+        {U'7', U'7'},
+        {U'\x1b', U'\x1b'},
+        {U'\t', U'\t'},
+        {U'\n', U'\n'},
+        {U'\u3042', U'\u3042'},
+        {U'\uFF5E', U'\uFF5E'},
+        {U'\u3000', U'\u3000'},
+        {U'\r', std::nullopt},
+        {U'\u00E9', std::nullopt},
+        {U'\U0001F600', std::nullopt},
+        {static_cast<char32_t>(0xD800), std::nullopt}, // a lone surrogate is no character at all
     };
     for (const TypedCase& c : cases) {
-        EXPECT_EQ(nameEntryTakes(c.typed), c.taken) << static_cast<uint32_t>(c.typed);
+        EXPECT_EQ(nameEntryCharacterFor(c.typed), c.entered) << static_cast<uint32_t>(c.typed);
     }
 }
 
-// The score file would give these back as other characters, or, for the tag characters, as
-// nothing at all while they still counted toward the ten; input methods type several of them.
-TEST(NameEntryFilterTest, KeepsOutWhatTheScoreFileWouldGiveBackChanged) {
+// Input methods on Linux type some characters in their JIS X 0208 form; these go in as the
+// character code page 932 keeps on the same bytes, which is also what the score file gives back.
+// Any other character that would come back changed, or as nothing at all while it still counted
+// toward the ten, stays out.
+TEST(NameEntryFilterTest, TakesLookAlikesInTheirCodePageFormAndKeepsOutWhatWouldComeBackChanged) {
     const TypedCase cases[] = {
-        {U'\u301C', false},     // wave dash, read back as ～ U+FF5E
-        {U'\u00A5', false},     // yen sign, read back as a backslash
-        {U'\u2014', false},     // em dash, read back as ― U+2015
-        {U'\u2212', false},     // minus sign, read back as － U+FF0D
-        {U'\u2016', false},     // double vertical line, read back as ∥ U+2225
-        {U'\u00A2', false},     // cent sign, read back as ￠ U+FFE0
-        {U'\u00A3', false},     // pound sign, read back as ￡ U+FFE1
-        {U'\u00AC', false},     // not sign, read back as ￢ U+FFE2
-        {U'\u203E', false},     // overline, read back as a tilde
-        {U'\U000E0000', false}, // first of the tag block: written as nothing
-        {U'\U000E0001', false}, // language tag: written as nothing
-        {U'\U000E0041', false}, // tag letter A: written as nothing
-        {U'\U000E007F', false}, // cancel tag: written as nothing
-        {U'\u3042', true},      // あ
-        {U'\u30A2', true},      // ア
-        {U'\uFF5E', true},      // ～, as the keyboard's key table has it
-        {U'\u2225', true},      // ∥
-        {U'\uFF0D', true},      // －
-        {U'\uFFE5', true},      // ￥
-        {U'A', true},           {U'z', true}, {U'\x1b', true}, // Esc
+        {U'\u301C', U'\uFF5E'},        // wave dash 〜, as Anthy and Mozc type it: ～
+        {U'\u2016', U'\u2225'},        // double vertical line ‖: ∥
+        {U'\u2212', U'\uFF0D'},        // minus sign −: －
+        {U'\u2014', U'\u2015'},        // em dash —: ―
+        {U'\u00A2', U'\uFFE0'},        // cent sign ¢: ￠
+        {U'\u00A3', U'\uFFE1'},        // pound sign £: ￡
+        {U'\u00AC', U'\uFFE2'},        // not sign ¬: ￢
+        {U'\u00A5', std::nullopt},     // yen sign, read back as a backslash
+        {U'\u203E', std::nullopt},     // overline, read back as a tilde
+        {U'\U000E0000', std::nullopt}, // first of the tag block: written as nothing
+        {U'\U000E0001', std::nullopt}, // language tag: written as nothing
+        {U'\U000E0041', std::nullopt}, // tag letter A: written as nothing
+        {U'\U000E007F', std::nullopt}, // cancel tag: written as nothing
+        {U'\u3042', U'\u3042'},        // あ
+        {U'\u30A2', U'\u30A2'},        // ア
+        {U'\uFF5E', U'\uFF5E'},        // ～, as the keyboard's key table has it
+        {U'\u2225', U'\u2225'},        // ∥
+        {U'\uFF0D', U'\uFF0D'},        // －
+        {U'\uFFE5', U'\uFFE5'},        // ￥
+        {U'A', U'A'},
+        {U'z', U'z'},
+        {U'\x1b', U'\x1b'}, // Esc
     };
     for (const TypedCase& c : cases) {
-        EXPECT_EQ(nameEntryTakes(c.typed), c.taken) << std::hex << static_cast<uint32_t>(c.typed);
+        EXPECT_EQ(nameEntryCharacterFor(c.typed), c.entered)
+            << std::hex << static_cast<uint32_t>(c.typed);
     }
 }
 
@@ -358,6 +364,21 @@ TEST_F(NameEntryTest, WhatTheInputMethodCommitsGoesInAsTypedCharacters) {
     EXPECT_EQ(entry->lblName.underlined().count, 0);
     EXPECT_EQ(h.soundsPlayed(), clicks(3));
     EXPECT_EQ(h.harness().backend().compositionsDiscarded(), 0);
+}
+
+// Anthy and Mozc commit the wave dash as U+301C; it goes into the name and the score file as
+// the ～ of code page 932, so it is neither lost nor changed at the next start.
+TEST_F(NameEntryTest, AWaveDashFromTheInputMethodIsKeptAsCodePage932HasIt) {
+    open();
+    h.harness().compose(U"ら\u301C");
+    for (char32_t committed : std::u32string_view(U"ら\u301C")) {
+        h.harness().keyPress(committed);
+    }
+    h.harness().compose(U"");
+    EXPECT_EQ(entry->lblName.caption(), "ら～");
+    h.harness().click(entry->cmdOk);
+    EXPECT_EQ(fileBytes(), " 850\r\n\x82\xE7\x81\x60\r\n");
+    EXPECT_EQ(readScoreFile(h.folder() / kScoreFileName), (ScoreRecord{850, "ら～"}));
 }
 
 TEST_F(NameEntryTest, ComposedTextTakenInByAClickKeepsTheLimitAndTheFilter) {

@@ -41,6 +41,35 @@ TEST(Cp932Test, OtherFormsOfTheLookAlikesReadBackInTheirCodePageForm) {
     }
 }
 
+// Each pair stands on the same code page 932 bytes, which read back as the code page's own form.
+TEST(Cp932Test, EachJisLookAlikeTakesTheCodePageFormOnTheSameBytes) {
+    const struct {
+        char32_t jis;
+        const char* jisUtf8;
+        char32_t cp932;
+        const char* cp932Utf8;
+    } cases[] = {
+        {U'\u301C', "〜", U'\uFF5E', "～"}, {U'\u2016', "‖", U'\u2225', "∥"},
+        {U'\u2212', "−", U'\uFF0D', "－"},  {U'\u2014', "—", U'\u2015', "―"},
+        {U'\u00A2', "¢", U'\uFFE0', "￠"},  {U'\u00A3', "£", U'\uFFE1', "￡"},
+        {U'\u00AC', "¬", U'\uFFE2', "￢"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cp932FormOf(c.jis), c.cp932) << c.jisUtf8;
+        EXPECT_EQ(cp932FormOf(c.cp932), c.cp932) << c.cp932Utf8;
+        const auto bytes = toCp932(c.jisUtf8);
+        ASSERT_TRUE(bytes) << c.jisUtf8;
+        EXPECT_EQ(bytes, toCp932(c.cp932Utf8)) << c.jisUtf8;
+        EXPECT_EQ(fromCp932(*bytes), c.cp932Utf8) << c.jisUtf8;
+    }
+}
+
+TEST(Cp932Test, OtherCharactersKeepTheirFormEvenWhereTheCodePageWouldChangeThem) {
+    for (char32_t character : {U'a', U'\u3042', U'\u00A5', U'\u203E', U'\U000E0041'}) {
+        EXPECT_EQ(cp932FormOf(character), character) << static_cast<uint32_t>(character);
+    }
+}
+
 TEST(Cp932Test, RefusesWhatTheCodePageCannotHold) {
     for (const char* text : {"😀", "たろう😀", "한", "\xC3", "a\xFF"}) {
         EXPECT_EQ(toCp932(text), std::nullopt) << text;
