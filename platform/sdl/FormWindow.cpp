@@ -31,9 +31,7 @@ Uint32 creationFlags(const WindowLook& look) {
 
 } // namespace
 
-FormWindow::FormWindow(const WindowLook& look, const FormWindow* owner,
-                       std::optional<uint32_t> userTime)
-    : look_(look) {
+FormWindow::FormWindow(const WindowLook& look, const FormWindow* owner) : look_(look) {
     window_.reset(SDL_CreateWindow(look.title.c_str(), look.inner.x, look.inner.y,
                                    std::max(look.inner.width, 1), std::max(look.inner.height, 1),
                                    creationFlags(look)));
@@ -52,9 +50,7 @@ FormWindow::FormWindow(const WindowLook& look, const FormWindow* owner,
     if (owner) {
         setModalOwner(window_.get(), owner->window_.get());
     }
-    if (userTime) {
-        setUserTime(window_.get(), *userTime);
-    }
+    markWindowAsNewest(window_.get());
 }
 
 void FormWindow::update(const WindowLook& look) {
@@ -133,8 +129,8 @@ void FormWindow::present() {
     SDL_RenderPresent(renderer_.get());
 }
 
-void FormWindow::activate(std::optional<uint32_t> userTime) {
-    activateWindow(window_.get(), userTime);
+void FormWindow::activate() {
+    activateWindow(window_.get());
 }
 
 } // namespace platform

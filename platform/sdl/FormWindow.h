@@ -5,18 +5,15 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/WindowLook.h"
 
-#include <cstdint>
-#include <optional>
-
 namespace platform {
 
 class FormWindow {
 public:
     // Creates the window hidden, already at its final place so that it never shows up
     // elsewhere first, with the frame its form asks for, above the owner's window when it has
-    // one. userTime is the X server time of the user's input that opened it, when there was
-    // any. Throws std::runtime_error when SDL cannot make it.
-    FormWindow(const WindowLook& look, const FormWindow* owner, std::optional<uint32_t> userTime);
+    // one, and marked to take the keyboard when it shows. Throws std::runtime_error when SDL
+    // cannot make it.
+    FormWindow(const WindowLook& look, const FormWindow* owner);
 
     Uint32 id() const { return SDL_GetWindowID(window_.get()); }
 
@@ -32,9 +29,8 @@ public:
     void markExposed() { exposed_ = true; }
     void repaintIfExposed();
 
-    // Brings the window to the front and gives it the keyboard, on behalf of the user's input
-    // at the given X server time, when there has been any.
-    void activate(std::optional<uint32_t> userTime);
+    // Brings the window to the front and gives it the keyboard.
+    void activate();
 
 private:
     void setIcon(const PictureRef& icon);

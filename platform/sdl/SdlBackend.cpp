@@ -6,7 +6,6 @@
 #include "platform/Form.h"
 #include "platform/sdl/EventTranslation.h"
 #include "platform/sdl/WaitTimeout.h"
-#include "platform/sdl/X11Focus.h"
 
 #include <chrono>
 #include <set>
@@ -30,9 +29,6 @@ SdlBackend::SdlBackend(std::unique_ptr<SdlSession> session) : session_(std::move
     // Text from an input method is wanted only while a screen asks for it.
     SDL_StopTextInput();
     cursor_ = SDL_GetDefaultCursor();
-    // The raw X events carry the times of the user's input, which a window manager asks for
-    // before it lets a window take the keyboard.
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 // Keys are read the way the input form wanted them when the loop last went idle: a screen that
@@ -77,10 +73,6 @@ void SdlBackend::waitForEvent(std::optional<Micros> deadline) {
 
 // What SDL events mean to the windows themselves, beside any input they carry.
 void SdlBackend::notice(const SDL_Event& event) {
-    if (const std::optional<uint32_t> time = userInputTime(event)) {
-        userTime_ = time;
-        return;
-    }
     if (event.type == SDL_MOUSEMOTION) {
         pointer_ = PointerPlace{event.motion.windowID, event.motion.x, event.motion.y};
         return;
@@ -94,7 +86,7 @@ void SdlBackend::notice(const SDL_Event& event) {
         if (FormWindow* window = windowWithId(event.window.windowID)) {
             window->markExposed();
             if (focusPending_ && window->id() == focusedWindow_) {
-                activate(*window);
+                window->activate();
             }
         }
         break;
@@ -105,7 +97,7 @@ void SdlBackend::notice(const SDL_Event& event) {
                    wanted && windowWithId(event.window.windowID)) {
             // A click or a task switch chose a window that a modal screen blocks: the screen
             // that takes input comes forward again and takes the keyboard back.
-            activate(*wanted);
+            wanted->activate();
         }
         break;
     case SDL_WINDOWEVENT_LEAVE:
@@ -152,7 +144,7 @@ void SdlBackend::showForms(App& app) {
         if (existing == windows_.end()) {
             const auto owner = look.owner ? windows_.find(*look.owner) : windows_.end();
             auto window = std::make_unique<FormWindow>(
-                look, owner == windows_.end() ? nullptr : owner->second.get(), userTime_);
+                look, owner == windows_.end() ? nullptr : owner->second.get());
             window->show();
             window->draw(form->render());
             windows_.emplace(form->id(), std::move(window));
@@ -183,11 +175,7 @@ void SdlBackend::focusInputForm(const App& app) {
     }
     focusedWindow_ = window->second->id();
     focusPending_ = true;
-    activate(*window->second);
-}
-
-void SdlBackend::activate(FormWindow& window) {
-    window.activate(userTime_);
+    window->second->activate();
 }
 
 // Text input runs while the input form takes composed text, and the input method opens its

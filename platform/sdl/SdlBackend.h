@@ -8,7 +8,6 @@
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/SteadyClock.h"
 
-#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -45,7 +44,6 @@ private:
     FormWindow* windowWithId(Uint32 windowId) const;
     void showForms(App& app);
     void focusInputForm(const App& app);
-    void activate(FormWindow& window);
     void updateTextInput(const App& app);
     void updateCursor(App& app);
 
@@ -61,9 +59,6 @@ private:
     // Set while the window asked for the keyboard has not had it yet: a window that is not yet
     // on screen cannot take it, so it asks again once the window shows.
     bool focusPending_ = false;
-    // The X server time of the user's latest key press or click, which every window the game
-    // brings forward does so on behalf of.
-    std::optional<uint32_t> userTime_;
     bool textInput_ = false;
     // The area last handed to the input method, while text input runs.
     std::optional<Rect> textInputArea_;

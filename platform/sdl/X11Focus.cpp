@@ -1,7 +1,9 @@
-// _NET_WM_USER_TIME and _NET_ACTIVE_WINDOW, through Xlib.
+// _NET_WM_USER_TIME and _NET_ACTIVE_WINDOW, with a time read fresh from the X server.
 #include "platform/sdl/X11Focus.h"
 
 #include "platform/sdl/X11Handle.h"
+
+#include <optional>
 
 namespace platform {
 
@@ -10,42 +12,66 @@ namespace {
 // The source of an activation request: an application asking for one of its own windows.
 constexpr long kFromApplication = 1;
 
-} // namespace
+// The property change that a time is read from.
+struct StampedChange {
+    Window window;
+    Atom property;
+};
 
-std::optional<uint32_t> userInputTime(const SDL_Event& event) {
-    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
-        return std::nullopt;
-    }
-    const XEvent& raw = event.syswm.msg->msg.x11.event;
-    switch (raw.type) {
-    case KeyPress:
-        return static_cast<uint32_t>(raw.xkey.time);
-    case ButtonPress:
-        return static_cast<uint32_t>(raw.xbutton.time);
-    default:
-        return std::nullopt;
-    }
+Bool isStampedChange(Display*, XEvent* event, XPointer argument) {
+    const auto* wanted = reinterpret_cast<const StampedChange*>(argument);
+    return event->type == PropertyNotify && event->xproperty.window == wanted->window &&
+                   event->xproperty.atom == wanted->property
+               ? True
+               : False;
 }
 
-void setUserTime(SDL_Window* window, uint32_t time) {
+// The X server's time now. A window manager that guards against focus stealing compares the
+// time of a request with the latest user input it has seen, and it sees input that never
+// reaches the game: a click or a drag on a window's frame, a task switch, a click on another
+// program. The time of the game's own latest input can therefore be too old and the request
+// refused; a time read from the server now is later than all of them. The server stamps a
+// property change with its time, so the window gets an empty one and the notice is read back.
+std::optional<Time> serverTimeNow(const X11Handle& x) {
+    const Atom property = atom(x.display, "PIKOMETRON_SERVER_TIME");
+    XChangeProperty(x.display, x.window, property, XA_STRING, 8, PropModeAppend,
+                    reinterpret_cast<const unsigned char*>(""), 0);
+    // Once the server has answered, the notice of the change has come in before the answer.
+    XSync(x.display, False);
+    StampedChange wanted{x.window, property};
+    XEvent notice;
+    if (!XCheckIfEvent(x.display, &notice, isStampedChange, reinterpret_cast<XPointer>(&wanted))) {
+        return std::nullopt;
+    }
+    return notice.xproperty.time;
+}
+
+} // namespace
+
+void markWindowAsNewest(SDL_Window* window) {
     const std::optional<X11Handle> x = x11HandleOf(window);
     if (!x) {
         return;
     }
-    const long value = time;
+    const std::optional<Time> now = serverTimeNow(*x);
+    if (!now) {
+        return;
+    }
+    const long value = static_cast<long>(*now);
     XChangeProperty(x->display, x->window, atom(x->display, "_NET_WM_USER_TIME"), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&value), 1);
     XFlush(x->display);
 }
 
-void activateWindow(SDL_Window* window, std::optional<uint32_t> time) {
+void activateWindow(SDL_Window* window) {
     const std::optional<X11Handle> x = x11HandleOf(window);
     if (!x || !windowManagerRuns(x->display)) {
         SDL_RaiseWindow(window);
         SDL_SetWindowInputFocus(window);
         return;
     }
-    if (!time) {
+    const std::optional<Time> now = serverTimeNow(*x);
+    if (!now) {
         return;
     }
     XEvent request{};
@@ -54,7 +80,7 @@ void activateWindow(SDL_Window* window, std::optional<uint32_t> time) {
     request.xclient.message_type = atom(x->display, "_NET_ACTIVE_WINDOW");
     request.xclient.format = 32;
     request.xclient.data.l[0] = kFromApplication;
-    request.xclient.data.l[1] = *time;
+    request.xclient.data.l[1] = static_cast<long>(*now);
     XSendEvent(x->display, DefaultRootWindow(x->display), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &request);
     XFlush(x->display);

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Under a window manager, the child's last input before a new screen opens can be one that only
+# the window manager sees: here a click on the play field's title bar, then a drag of it. Nothing
+# is typed after that; the first invader of ウルトラ lands about 23 s after it is placed, and
+# the game-over screen that opens then must still take the keyboard, as it does without the
+# click. Alt+F4 then closes it and the title takes the keyboard.
+# Usage: keyboard_after_a_frame_click.sh BUILD_FOLDER
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/playing.sh"
+need xdotool xwininfo import convert identify
+[ -n "${PIKO_WINDOW_MANAGER:-}" ] || fail "this check needs a window manager's frames"
+
+start_x_server
+make_program_folder
+start_game
+
+open_play_field_by_keyboard F10 'ウルトラ'
+# The title bar lies just above the inner area, inside the window manager's frame.
+inner_geometry "$FIELD"
+title_x=$((X + WIDTH / 2))
+title_y=$((Y - 10))
+xdotool mousemove --sync "$title_x" "$title_y" click 1
+xdotool mousemove --sync "$title_x" "$title_y" mousedown 1 \
+    mousemove --sync $((title_x + 40)) $((title_y + 20)) mouseup 1
+has_focus "$FIELD" || fail "the play field lost the keyboard to a click on its own title bar"
+moved_x=$X
+inner_geometry "$FIELD"
+[ "$X" != "$moved_x" ] || fail "the drag on the title bar did not move the play field"
+
+await_keyboard_screen "the game-over screen after the invader landed" 'rgb(0,0,0)' "$FIELD"
+# Alt+F4 closes the game-over screen without a record check, and the title comes back.
+xdotool key alt+F4
+await_keyboard "the title after the game-over screen" 'ｽﾀｰﾄ' "$TITLE"
+ends_on_alt_f4 "the title"
+echo "after a click and a drag on the play field's title bar the game-over screen and the title took the keyboard"
