@@ -34,8 +34,9 @@ public:
     // Brings what is on screen up to date with the visible forms.
     virtual void present(App& app) = 0;
 
-    // Makes the input method drop the text it is composing, without typing it: the form has
-    // taken that text in already. A back end without an input method has nothing to drop.
+    // Makes the input method drop the text it is composing, without typing it, and put away
+    // its conversion list: the form has taken that text in already. A back end without an
+    // input method has nothing to drop.
     virtual void discardComposition() {}
 };
 

@@ -6,6 +6,7 @@
 #include "platform/Form.h"
 #include "platform/sdl/EventTranslation.h"
 #include "platform/sdl/WaitTimeout.h"
+#include "platform/sdl/X11InputMethodFocus.h"
 
 #include <chrono>
 #include <set>
@@ -202,13 +203,21 @@ void SdlBackend::updateTextInput(const App& app) {
 
 // SDL 2 has no call that makes the input method on X11 drop its composition:
 // SDL_ClearComposition does nothing there. Starting text input afresh resets the input
-// method's context instead, and IBus then drops the composition without committing it.
+// method's context instead, and IBus and fcitx5 then drop the composition without committing
+// it. IBus closes its conversion list with it; fcitx5 with Anthy leaves the list on screen
+// until the next key, over the on-screen keyboard, where it swallows the clicks meant for the
+// keys below (a new place for the text only moves it). fcitx5 puts the list away when the
+// window loses the keyboard, so the window is told that it lost the keyboard and took it back,
+// while the keyboard stays where it is. Under IBus, whose list is gone already, nothing shows.
 void SdlBackend::discardComposition() {
     if (!textInput_) {
         return;
     }
     SDL_StopTextInput();
     SDL_StartTextInput();
+    if (SDL_Window* focused = SDL_GetKeyboardFocus()) {
+        replayKeyboardFocus(focused);
+    }
 }
 
 // The pointer shows a button's own picture while it is over that button, else the arrow.

@@ -1,29 +1,48 @@
-# A Japanese input method for the real-window checks: a session bus of their own, IBus with the
-# Anthy engine in hiragana mode, and what SDL needs to find it. Source it after lib.sh and call
-# start_input_method once the X server runs, before the game starts.
+# A Japanese input method for the real-window checks: a session bus of their own, IBus or fcitx5
+# with the Anthy engine in hiragana mode, and what SDL needs to find it. Source it after lib.sh
+# and call start_input_method once the X server runs, before the game starts.
 
+# Starts the framework named, IBus unless told otherwise: start_input_method [ibus|fcitx5]
 start_input_method() {
+    INPUT_METHOD=${1:-ibus}
     local tool
-    for tool in dbus-daemon dbus-monitor ibus-daemon ibus gsettings; do
-        command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages: dbus ibus ibus-anthy)"
+    for tool in dbus-daemon dbus-monitor dbus-send; do
+        command -v "$tool" >/dev/null || fail "$tool is missing (Debian package: dbus)"
     done
-    # Everything D-Bus, IBus and the settings keep goes into the check's own folder.
+    # Everything D-Bus and the input method keep goes into the check's own folder.
     export HOME="$WORK/home"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
     export XDG_RUNTIME_DIR="$HOME/run"
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
+    case "$INPUT_METHOD" in
+    ibus) start_ibus ;;
+    fcitx5) start_fcitx5 ;;
+    *) fail "no input method called $INPUT_METHOD" ;;
+    esac
+}
+
+# A session bus of the check's own, which the input method and the game both use.
+start_session_bus() {
+    local bus
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+        fail "no D-Bus session bus (Debian package: dbus)"
+    export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+    STARTED_PIDS+=("${bus##*$'\n'}")
+}
+
+start_ibus() {
+    local tool
+    for tool in ibus-daemon ibus gsettings; do
+        command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages: ibus ibus-anthy)"
+    done
     # Settings in a plain file that the engine reads when it starts, so no settings service
     # has to run; Anthy starts in Latin mode unless told otherwise.
     export GSETTINGS_BACKEND=keyfile
     gsettings set org.freedesktop.ibus.engine.anthy.common input-mode 0 ||
         fail "cannot set Anthy's input mode (Debian package: ibus-anthy)"
 
-    local bus
-    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
-        fail "no D-Bus session bus (Debian package: dbus)"
-    export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
-    STARTED_PIDS+=("${bus##*$'\n'}")
+    start_session_bus
 
     # The engine is a Python program and needs Debian's own Python, which a Python installed
     # elsewhere on PATH may hide.
@@ -46,18 +65,92 @@ anthy_is_chosen() {
     [ "$(ibus engine 2>/dev/null)" = anthy ]
 }
 
-# Records, from now on, every place the game gives IBus for the text (where IBus opens its
-# conversion list, just below that place).
+# fcitx5 with one group of input methods, the US keyboard and Anthy, in which Anthy is taken as
+# soon as a window asks for text. It shows its conversion list in a window of its own on the
+# display, as on a desktop.
+start_fcitx5() {
+    command -v fcitx5 >/dev/null || fail "fcitx5 is missing (Debian packages: fcitx5 fcitx5-anthy)"
+    [ -e /usr/share/fcitx5/inputmethod/anthy.conf ] ||
+        fail "fcitx5 has no Anthy (Debian package: fcitx5-anthy)"
+    local settings="$XDG_CONFIG_HOME/fcitx5"
+    mkdir -p "$settings/conf"
+    cat >"$settings/profile" <<'EOF'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=anthy
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=anthy
+Layout=
+
+[GroupOrder]
+0=Default
+EOF
+    # The name of the input method, which fcitx5 shows in the same window as the list when it
+    # first takes one, would only get in the way of the check's look at that window.
+    cat >"$settings/config" <<'EOF'
+[Behavior]
+ActiveByDefault=True
+ShowInputMethodInformation=False
+ShowFirstInputMethodInformation=False
+EOF
+    cat >"$settings/conf/anthy.conf" <<'EOF'
+[General]
+InputMode=Hiragana
+EOF
+
+    start_session_bus
+
+    fcitx5 >"$WORK/fcitx5.log" 2>&1 &
+    STARTED_PIDS+=("$!")
+    until_true 30 fcitx5_is_ready || fail "fcitx5 did not start: $(cat "$WORK/fcitx5.log")"
+
+    # What a desktop sets for fcitx5: SDL then speaks to it over D-Bus, not through XIM.
+    export SDL_IM_MODULE=fcitx XMODIFIERS=@im=fcitx
+}
+
+# fcitx5 answers on the bus where SDL looks for it, and its window for the list is on the display.
+fcitx5_is_ready() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.portal.Fcitx 2>/dev/null |
+        grep -q 'boolean true' &&
+        [ -n "$(conversion_list_window)" ]
+}
+
+# The window in which fcitx5 shows its conversion list; it is on screen only while there is a
+# list to show. IBus runs here without a panel and so without such a window.
+conversion_list_window() {
+    windows_named 'Fcitx5 Input Window' | head -n 1
+}
+
+# Records, from now on, every place the game gives the input method for the text (where it
+# opens its conversion list, just below that place).
 record_text_places() {
-    dbus-monitor --address "$(ibus address)" \
-        "type='method_call',interface='org.freedesktop.IBus.InputContext',member='SetCursorLocation'" \
+    local address interface member
+    case "$INPUT_METHOD" in
+    ibus)
+        address=$(ibus address)
+        interface=org.freedesktop.IBus.InputContext member=SetCursorLocation
+        ;;
+    fcitx5)
+        address=$DBUS_SESSION_BUS_ADDRESS
+        interface=org.fcitx.Fcitx.InputContext1 member=SetCursorRect
+        ;;
+    esac
+    dbus-monitor --address "$address" \
+        "type='method_call',interface='$interface',member='$member'" \
         >"$WORK/text-places.log" 2>&1 &
     STARTED_PIDS+=("$!")
 }
 
 # The last place recorded, on the screen: "x y width height".
 last_text_place() {
-    awk '/member=SetCursorLocation/ { n = 0; place = ""; next }
+    awk '/member=/ { n = 0; place = ""; next }
          $1 == "int32" { place = place (n++ ? " " : "") $2; if (n == 4) last = place }
          END { print last }' "$WORK/text-places.log"
 }
