@@ -20,8 +20,13 @@ inner_geometry "$FIELD"
 title_x=$((X + WIDTH / 2))
 title_y=$((Y - 10))
 xdotool mousemove --sync "$title_x" "$title_y" click 1
-xdotool mousemove --sync "$title_x" "$title_y" mousedown 1 \
-    mousemove --sync $((title_x + 40)) $((title_y + 20)) mouseup 1
+# A hand drags in small steps; a window manager starts a move only once the pointer has gone
+# a few pixels with the button held.
+xdotool mousemove --sync "$title_x" "$title_y" mousedown 1
+for step in 10 20 30 40; do
+    xdotool mousemove --sync $((title_x + step)) $((title_y + step / 2))
+done
+xdotool mouseup 1
 has_focus "$FIELD" || fail "the play field lost the keyboard to a click on its own title bar"
 moved_x=$X
 inner_geometry "$FIELD"
