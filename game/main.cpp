@@ -6,6 +6,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -26,9 +27,10 @@ int main() {
         return fail(error);
     }
     try {
-        platform::SingleCopyLock lock;
+        const std::filesystem::path folder = platform::programFolder();
+        platform::SingleCopyLock lock(folder);
         platform::App app(*backend);
-        Game game(app, Host{platform::programFolder(), [&lock] {
+        Game game(app, Host{folder, [&lock] {
                                 return lock.anotherCopyRuns();
                             }});
         runGame(game);

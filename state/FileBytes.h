@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,14 +27,13 @@ struct FileHead {
 // device such as /dev/zero never ends).
 FileHead readFileHead(const std::filesystem::path& file, size_t limit);
 
-// Replaces the file with the bytes: they go to a temporary file "<file>.tmp" in the same folder,
-// which is flushed to disk and then renamed over the old file, and the folder is flushed too, so
-// a crash or a power cut leaves either the old or the new content. A leftover temporary file is
-// cleared away first, as at start; anything else at that name (a folder, a FIFO) makes the
-// write fail rather than be written into or waited on. Returns false, leaving the old file
-// untouched, when any step up to the rename fails.
-bool replaceFileBytes(const std::filesystem::path& file, std::string_view bytes);
-
-// Removes the temporary file that a replacement killed half-way left behind, when it is a
-// regular file or a link; a link is removed itself, never what it leads to.
-void removeLeftoverTemporary(const std::filesystem::path& file);
+// Replaces the file with the bytes: they go to a temporary file of this write's own in the same
+// folder (see TemporaryCopy), which is flushed to disk and then renamed over the old file, and the
+// folder is flushed too, so a crash or a power cut leaves either the old or the new content.
+// Leftovers of killed writes are cleared away first, as at start; another writer's temporary
+// file is never touched, so two writers at once each put their whole content in place, one after
+// the other. Returns false, leaving the old file untouched, when any step up to the rename
+// fails. beforeRename, when given, runs between the flush and the rename: tests hold a write
+// there while another one runs.
+bool replaceFileBytes(const std::filesystem::path& file, std::string_view bytes,
+                      const std::function<void()>& beforeRename = {});

@@ -2,8 +2,8 @@
 #include "title/InitGame.h"
 
 #include "game/Game.h"
-#include "state/FileBytes.h"
 #include "state/ScoreFile.h"
+#include "state/TemporaryCopy.h"
 #include "title/frmImgBox.h"
 
 namespace {

@@ -1,14 +1,15 @@
-// An advisory, non-blocking, exclusive flock held open until the program ends.
+// An advisory, non-blocking, exclusive flock on a folder, held until the program ends.
 #include "platform/linux/SingleCopyLock.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
-SingleCopyLock::SingleCopyLock(std::filesystem::path file) : file_(std::move(file)) {}
+SingleCopyLock::SingleCopyLock(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 SingleCopyLock::~SingleCopyLock() {
     if (descriptor_ >= 0) {
@@ -20,8 +21,9 @@ bool SingleCopyLock::anotherCopyRuns() {
     if (answer_) {
         return *answer_;
     }
-    // Read-only is enough for flock, and a running binary cannot be opened for writing anyway.
-    const int descriptor = open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    // A folder opens read-only, which is enough for flock; the lock lasts as long as this
+    // descriptor, and the system drops it with the process, however that ends.
+    const int descriptor = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
         answer_ = false;
         return false;

@@ -117,9 +117,11 @@ store_best_score() {
     printf '%s\r\nx\r\n' "$1" >"$PROGRAM/Z_Pik.dat"
 }
 
-# Starts the game in the background from its folder; the process id lands in GAME_PID.
+# Starts the game in the background from its folder, by the binary's name if one is given; the
+# process id lands in GAME_PID: start_game [BINARY_NAME]
 start_game() {
-    (cd "$PROGRAM" && exec ./pikometron) >>"$WORK/game.out" 2>>"$WORK/game.err" &
+    local binary=${1:-pikometron}
+    (cd "$PROGRAM" && exec "./$binary") >>"$WORK/game.out" 2>>"$WORK/game.err" &
     GAME_PID=$!
     STARTED_PIDS+=("$GAME_PID")
 }
