@@ -87,7 +87,8 @@ unset invader_mask colour
 readonly LOOK_COUNTS LOOK_PROFILE LOOK_PROFILE_NAMES
 
 # Looks at the play field once and measures its picture, kept in LOOK_PICTURE, in one run of
-# convert; fails when the field is not on screen. LOOK then holds by name: the counts above; the
+# convert; fails when the field is not on screen (as with import, convert would then wait for a
+# click to choose another window, so it has a time limit too). LOOK then holds by name: the counts above; the
 # columns of markers, of the red line and of ticks (markers, red, ticks, each filling nine in ten
 # of its rows); how many columns hold the beam up to the top (beam), a red invader on the ruler
 # away from the red line (on_ruler) and magenta on the rows of the game-over lines (over_lines);
@@ -96,7 +97,7 @@ look_at_field() {
     local name values
     LOOK_PICTURE="$WORK/look.ppm"
     is_viewable "$1" &&
-        timeout 10 convert "x:$1" -alpha off -write "$LOOK_PICTURE" -write mpr:field +delete \
+        timeout 5 convert "x:$1" -alpha off -write "$LOOK_PICTURE" -write mpr:field +delete \
             "${LOOK_COUNTS[@]}" '(' "${LOOK_PROFILE[@]}" -append -depth 16 ')' txt:- \
             >"$WORK/look.txt" 2>/dev/null || return 1
     declare -gA LOOK=()
