@@ -9,7 +9,7 @@
 # Usage: hands_over_after_all_clear.sh BUILD_FOLDER
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/playing.sh"
-need xdotool xwininfo import convert identify iconv
+need xdotool xwininfo import convert iconv
 
 start_x_server
 make_program_folder
@@ -17,7 +17,9 @@ store_best_score 0
 start_game
 
 open_play_field_by_keyboard F10 'ウルトラ'
-shoot_invaders "$FIELD" 4 10
+# One game only: with the stored best score 0, the game-over screen of a landing would ask for
+# a name first.
+shoot_invaders "$FIELD" 4 10 1
 await_keyboard_screen "the all-clear screen" 'rgb(0,255,255)' "$FIELD"
 all_clear=$WINDOW
 xdotool key Return

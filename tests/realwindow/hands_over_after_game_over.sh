@@ -7,7 +7,7 @@
 # Usage: hands_over_after_game_over.sh BUILD_FOLDER
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/playing.sh"
-need xdotool xwininfo import convert identify
+need xdotool xwininfo import convert
 
 start_x_server
 make_program_folder

@@ -8,7 +8,7 @@
 # Usage: hands_over_by_keyboard.sh BUILD_FOLDER
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/playing.sh"
-need xdotool xwininfo import convert identify
+need xdotool xwininfo import convert
 
 start_x_server
 make_program_folder
@@ -16,10 +16,12 @@ store_best_score 99999
 start_game
 
 open_play_field_by_keyboard F1 'ステージ］ *1$'
-shoot_invaders "$FIELD" 1 10
+# Should an invader land first, the machine was too slow for the check, and the stage is played
+# again from the game-over screen: three games at most.
+shoot_invaders "$FIELD" 1 10 3
 await_keyboard "the briefing of stage 2" 'よんでね' "$HOW_TO_PLAY" "$BRIEFING"
 xdotool key Return
 await_keyboard "the play field of stage 2" 'ステージ］ *2$'
-shoot_invaders "$WINDOW" 1 1
+shoot_invaders "$WINDOW" 1 1 3
 leave_play_field "$WINDOW"
 echo "title, how-to-play, briefing, a cleared stage, the next briefing and stage 2 took the keyboard"

@@ -223,18 +223,6 @@ pixels_coloured() {
     colour_mask "$@" -format '%[fx:round(mean*w*h)]' info:
 }
 
-# Takes a picture of the window into the file and prints how many of its pixels have exactly the
-# colour; a window that is not on screen shows none: count_colour WINDOW 'rgb(r,g,b)' FILE
-count_colour() {
-    local window=$1 colour=$2 file=$3 width height
-    if ! window_picture "$window" "$file"; then
-        echo 0
-        return
-    fi
-    read -r width height < <(identify -format '%w %h\n' "$file")
-    pixels_coloured "$file" "$colour" "$width" "$height" 0 0
-}
-
 # Clicks the left mouse button at a point of the window's inner area. The pointer is moved there
 # first and the click given only once it has arrived, as a hand would.
 click_at() {
@@ -333,23 +321,6 @@ leave_play_field() {
     fi
     wait_for_exit "$GAME_PID" 15
     [ "$STATUS" = 0 ] || fail "leaving the play field ended the game with status $STATUS"
-}
-
-# Types 5 and Return on the play field and waits for the gun to fire: the magenta beam then
-# stands on the field, its last picture kept in the file. The magenta pixels before the shot
-# are the direction arrow's. Five 10-mm steps and four beam steps take 0.45 s; the beam then
-# stands until the next placement or the end of the miss's shake, at least 0.9 s.
-# Usage: fire_and_see_beam FIELD SCREENSHOT_FILE
-fire_and_see_beam() {
-    local field=$1 screenshot=$2 before after
-    before=$(count_colour "$field" 'rgb(255,0,255)' "$WORK/before.png")
-    xdotool key 5 Return
-    beam_stands() {
-        after=$(count_colour "$field" 'rgb(255,0,255)' "$screenshot")
-        [ $((after - before)) -gt 200 ]
-    }
-    until_true 10 beam_stands ||
-        fail "the typed length did not fire: $before magenta pixels before, $after after"
 }
 
 # Starts the game with a stored best score of 0, so that the title's "おわり" is a new record

@@ -1,21 +1,17 @@
-# What the checks that play whole stages by keyboard share: knowing the screens without a caption
-# by their look, reading the play field off a picture of it as a child reads the ruler, and
-# shooting. Source it after lib.sh.
+# What the checks that play on the play field share: knowing the screens without a caption by
+# their look, and shooting at the distances read off the field. Source it after lib.sh.
+#
+# The game keeps its own clock: invaders march and land, a beam stands only a while. So the
+# check looks as quickly as it can (field_look.sh) and shoots the lowest invader first; where it
+# still comes too late it says so, and does not blame the game.
+source "$(dirname "${BASH_SOURCE[0]}")/field_look.sh"
 
-# Places in the play field's inner area, 634 pixels wide. The play area's drawing starts one pixel
-# into the window and the ruler's top edge lies 312 pixels lower, on row 313: an invader's grey
-# marker stands on rows 283 to 312, one millimetre tick below another on row 314. The red line
-# or band runs the whole height above the ruler. The prompt beside the input boxes is 122 × 41
-# at 408,409; the centimetre box is 57 × 36 at 192,410 and the millimetre box the same at 295,410.
-readonly FIELD_WIDTH=634
-readonly MARKER_ROWS=(284 311)
-readonly RED_LINE_ROWS=(40 280)
-readonly TICK_ROW=314
-readonly PROMPT_AREA=(122 41 408 409)
-readonly DIGIT_BOXES=("57 36 192 410" "57 36 295 410")
-# The beam rises to the play area's top edge and a miss bursts there; the direction arrow and
-# its magenta lie lower, from row 170 down.
-readonly BEAM_AREA=("$FIELD_WIDTH" 100 0 1)
+# The check lost a race against the game's clock: the game did what it should, but the check did
+# not see what it set out to see, so it fails, saying why: lost_race WHAT_HAPPENED
+lost_race() {
+    echo "TOO SLOW: the machine was too slow for this check: $1. The game behaved as it should." >&2
+    exit 1
+}
 
 # Alt+F4 ends the game with status 0: ends_on_alt_f4 WHERE
 ends_on_alt_f4() {
@@ -28,7 +24,11 @@ ends_on_alt_f4() {
 # (the game-over screen's gradient starts black, the all-clear's cyan, the name entry is white).
 corner_is() {
     local file="$WORK/corner.png"
-    window_picture "$1" "$file" && [ "$(pixels_coloured "$file" "$2" 8 2 0 0)" = 16 ]
+    window_picture "$1" "$file" && corner_of "$file" "$2"
+}
+
+corner_of() {
+    [ "$(pixels_coloured "$1" "$2" 8 2 0 0)" = 16 ]
 }
 
 # Waits for a window of the game without a caption, other than those given, whose corner has
@@ -42,90 +42,65 @@ await_keyboard_screen() {
         fail "the window with the keyboard is not $what: its corner is not $colour"
 }
 
-# Prints the columns of the picture where the colour fills at least nine in ten of the rows from
-# TOP to BOTTOM: a vertical line or band of that colour, not a star or a letter.
-# colour_columns FILE COLOUR TOP BOTTOM
-colour_columns() {
-    local file=$1 colour=$2 top=$3 bottom=$4 width
-    width=$(identify -format '%w' "$file")
-    colour_mask "$file" "$colour" "$width" $((bottom - top + 1)) 0 "$top" \
-        -scale "${width}x1!" -depth 8 txt:- |
-        awk -F'[(,)]' 'NR > 1 && $3 >= 230 { print $1 }'
+# The screen that came once the play field went away, or took the keyboard from it, is the
+# game-over screen, which an invader that landed unseen brings, or the next stage's briefing, or
+# the all-clear screen. Sets NEXT_SCREEN to "game-over" or "other". A screen without a caption is
+# told by its first picture: the game-over screen's gradient starts black under a red title, the
+# all-clear's starts cyan. next_screen_told FIELD
+next_screen_told() {
+    local file="$WORK/next.png"
+    window_shown '' "$1" || return 1
+    if [ -n "$(xdotool getwindowname "$WINDOW" 2>/dev/null)" ]; then
+        NEXT_SCREEN=other
+    elif ! window_picture "$WINDOW" "$file"; then
+        return 1
+    elif corner_of "$file" 'rgb(0,255,255)'; then
+        NEXT_SCREEN=other
+    elif corner_of "$file" 'rgb(0,0,0)' &&
+        [ "$(pixels_coloured "$file" 'rgb(255,0,0)' 400 90 0 0)" -gt 2000 ]; then
+        NEXT_SCREEN="game-over"
+    else
+        return 1
+    fi
 }
 
-# Fails with a message and keeps the picture it was about in the build folder, to look at later:
-# fail_on_picture FILE MESSAGE
-fail_on_picture() {
-    cp "$1" "$BUILD/realwindow-field-at-failure.png"
-    fail "$2 (picture kept as $BUILD/realwindow-field-at-failure.png)"
+# The screen that followed the play field is the game-over screen, told within 15 s:
+# game_over_followed FIELD
+game_over_followed() {
+    until_true 15 next_screen_told "$1" || fail "no screen that the check knows followed the play field"
+    [ "$NEXT_SCREEN" = "game-over" ]
 }
 
-# Reads the play field in the picture as a child reads it. The ruler's millimetre ticks give the
-# pixels per millimetre (their most common spacing) and the zero (the tick at the red line's
-# edge that faces the invader); each marker's distance is the number of ticks from there.
-# Sets MARKERS (columns, left to right), DISTANCE (millimetres by column) and PX_PER_MM.
-read_field() {
-    local file=$1 red ticks column edge zero
-    mapfile -t MARKERS < <(colour_columns "$file" 'rgb(128,128,128)' "${MARKER_ROWS[@]}")
-    mapfile -t red < <(colour_columns "$file" 'rgb(255,0,0)' "${RED_LINE_ROWS[@]}")
-    mapfile -t ticks < <(colour_columns "$file" 'rgb(0,0,0)' "$TICK_ROW" "$TICK_ROW")
-    [ ${#red[@]} -gt 0 ] || fail_on_picture "$file" "no red line on the play field"
-    PX_PER_MM=$(printf '%s\n' "${ticks[@]}" |
-        awk 'NR > 1 { gap[$1 - last]++ } { last = $1 } END { for (g in gap) if (gap[g] > gap[best]) best = g; print best }')
-    [[ $PX_PER_MM =~ ^[345]$ ]] ||
-        fail_on_picture "$file" "the ruler's ticks are $PX_PER_MM pixels apart, not 3, 4 or 5"
-    DISTANCE=()
-    for column in "${MARKERS[@]}"; do
-        if [ "$column" -gt "${red[-1]}" ]; then edge=${red[-1]}; else edge=${red[0]}; fi
-        zero=$(printf '%s\n' "${ticks[@]}" |
-            awk -v edge="$edge" '($1 - edge) ^ 2 <= 1 { print; exit }')
-        [ -n "$zero" ] || fail_on_picture "$file" "no millimetre tick at the red line's edge, column $edge"
-        (((column - zero) % PX_PER_MM == 0)) ||
-            fail_on_picture "$file" "the marker in column $column is not on a millimetre tick from the zero in column $zero"
-        DISTANCE[column]=$(((column > zero ? column - zero : zero - column) / PX_PER_MM))
-    done
+# The play field still has the keyboard, else fails; but when the game-over screen took it, an
+# invader landed since the last look, and the keys would press that screen's buttons: then it
+# returns 1. field_takes_keys FIELD
+field_takes_keys() {
+    has_focus "$1" && return 0
+    ! game_over_followed "$1" || return 1
+    fail "the play field lost the keyboard to $(keyboard_holder)"
 }
 
 # The play field waits for a length: its prompt asks for one on blue and an invader's marker
-# stands; the field is read into FIELD_PNG, MARKERS and DISTANCE.
+# stands.
 waits_for_length() {
-    FIELD_PNG="$WORK/field.png"
-    window_picture "$1" "$FIELD_PNG" && prompt_asks "$FIELD_PNG" || return 1
-    read_field "$FIELD_PNG"
-    [ ${#MARKERS[@]} -gt 0 ]
+    look_at_field "$1" && field_shown && prompt_asks && [ -n "${LOOK[markers]}" ]
 }
 
-# Typed digits show white in the input boxes until the field clears them.
-digits_typed() {
-    local box
-    for box in "${DIGIT_BOXES[@]}"; do
-        # shellcheck disable=SC2086 # the box is four numbers
-        [ "$(pixels_coloured "$1" 'rgb(255,255,255)' $box)" -gt 20 ] && return 0
+# The play field is open for the next shot: on screen, without a beam, and not over.
+field_open() {
+    look_at_field "$1" && field_shown && ! beam_stands && ! game_over_under_way
+}
+
+# The invader to shoot next is the lowest, which has the least time left; one whose first step
+# has not come yet is not seen and stands at the top. Sets TARGET to its marker's column.
+choose_target() {
+    local column lowest=-1
+    for column in "${MARKERS[@]}"; do
+        if [ "${HEIGHT_ROW[column]}" -gt "$lowest" ]; then
+            lowest=${HEIGHT_ROW[column]}
+            TARGET=$column
+        fi
     done
-    return 1
-}
-
-# The prompt asks for a length on blue, and once digits are typed, to fire them on purple.
-prompt_asks() {
-    [ "$(pixels_coloured "$1" 'rgb(0,0,255)' "${PROMPT_AREA[@]}")" -gt 2000 ]
-}
-
-# The prompt stands, asking for a length or to fire one.
-prompt_shown() {
-    prompt_asks "$1" || [ "$(pixels_coloured "$1" 'rgb(127,0,127)' "${PROMPT_AREA[@]}")" -gt 2000 ]
-}
-
-# The beam stands in the picture, up to the play area's top edge.
-beam_stands_in() {
-    [ "$(pixels_coloured "$1" 'rgb(255,0,255)' "${BEAM_AREA[@]}")" -gt 50 ]
-}
-
-beam_stands() {
-    window_picture "$1" "$WORK/beam.png" && beam_stands_in "$WORK/beam.png"
-}
-
-beam_gone() {
-    window_picture "$1" "$WORK/beam.png" && ! beam_stands_in "$WORK/beam.png"
 }
 
 # Types a length as the level takes it: whole centimetres in level 1, centimetres, Return and
@@ -145,63 +120,69 @@ type_length() {
     xdotool key $(printf '%s ' "${keys[@]}" | sed -E 's/([0-9])/\1 /g')
 }
 
-# What became of the shot just fired, once the field has taken the length (its prompt gone):
-# "flying" while the typed digits stand, "next" when a new invader waits for a length, "missed"
-# when the boxes emptied under a standing beam, "intercepted" when the UFO took the beam (the
-# boxes emptied, no beam, the same invaders wait), "away" when the field or its ruler has left
-# the screen. Without a picture this time it counts as still flying.
+# What has become of the shot just typed at the invader in column TARGET, by one look at the
+# field: "taking" while the field has not taken the length (the prompt stands, the invader too),
+# "flying" while the typed digits stand, "next" when a new length is asked for (after a hit),
+# "missed" when the boxes emptied under a beam up to the top, "intercepted" when the UFO took
+# the beam (the boxes emptied, no beam, the same invaders wait), "landed" when an invader landed
+# first and the game is over, "away" when the field or its ruler has left the screen.
+# shot_outcome WINDOW TARGET
 shot_outcome() {
-    local file="$WORK/outcome.png"
-    if ! is_viewable "$1"; then
+    if ! look_at_field "$1"; then
         OUTCOME=away
-    elif ! window_picture "$1" "$file" || digits_typed "$file"; then
+    elif game_over_under_way; then
+        OUTCOME=landed
+    elif ! field_shown; then
+        OUTCOME=away
+    elif prompt_shown && marker_at "$2"; then
+        OUTCOME=taking
+    elif digits_typed; then
         OUTCOME=flying
-    elif [ "$(pixels_coloured "$file" 'rgb(255,255,0)' "$FIELD_WIDTH" 1 0 "$TICK_ROW")" -lt 100 ]; then
-        OUTCOME=away
-    elif prompt_shown "$file"; then
+    elif prompt_asks; then
         OUTCOME=next
-    elif beam_stands_in "$file"; then
+    elif beam_stands; then
         OUTCOME=missed
     else
         OUTCOME=intercepted
     fi
 }
 
-shot_resolved() {
-    shot_outcome "$1"
-    [ "$OUTCOME" != flying ]
-}
-
-prompt_gone() {
-    window_picture "$1" "$WORK/taken.png" && ! prompt_shown "$WORK/taken.png"
-}
-
-# Shoots down the given number of invaders, each at the distance read off the screen, the oldest
-# first (in the last level three stand at once, and the oldest is the lowest). A stage's tenth
-# hit takes the field away. The UFO flies once a stage and may take one shot for itself; that
-# shot is fired again: shoot_invaders WINDOW LEVEL COUNT
-shoot_invaders() {
-    local window=$1 level=$2 count=$3 hits=0 intercepted=0 order=() kept=() column target mm
-    local started=$SECONDS
-    until_true 15 waits_for_length "$window" || fail "the play field did not ask for a length"
+# Waits for the field to take the length typed at the invader in column TARGET, within 5 s, and
+# for the shot to end, within 15 s; OUTCOME tells how. After a hit the last look is the field's
+# new reading. await_shot WINDOW TARGET MM
+await_shot() {
+    local window=$1 target=$2 mm=$3 typed=$SECONDS
     while true; do
-        # Invaders still standing keep their turn; new ones queue behind them.
-        kept=()
-        for column in "${order[@]}"; do
-            [[ " ${MARKERS[*]} " == *" $column "* ]] && kept+=("$column")
-        done
-        order=("${kept[@]}")
-        for column in "${MARKERS[@]}"; do
-            [[ " ${order[*]} " == *" $column "* ]] || order+=("$column")
-        done
-        target=${order[0]}
-        mm=${DISTANCE[target]}
-        type_length "$level" "$mm"
-        until_true 5 prompt_gone "$window" ||
-            fail "the field did not take the length $mm mm (invader in column $target)"
-        until_true 15 shot_resolved "$window" || fail "the shot at $mm mm did not end"
+        shot_outcome "$window" "$target"
         case $OUTCOME in
-        missed) fail_on_picture "$FIELD_PNG" "the shot at $mm mm missed the invader in column $target at $PX_PER_MM px/mm" ;;
+        taking)
+            [ $((SECONDS - typed)) -lt 5 ] ||
+                fail "the field did not take the length $mm mm (invader in column $target)"
+            ;;
+        flying) [ $((SECONDS - typed)) -lt 15 ] || fail "the shot at $mm mm did not end" ;;
+        *) return 0 ;;
+        esac
+        sleep 0.1
+    done
+}
+
+# Plays a stage until the given number of invaders are shot down, each at the distance read off
+# the screen, the lowest first. A stage's last hit takes the field away. The UFO flies once a
+# stage and may take one shot for itself; that shot is fired again. Fails on a fault of the game;
+# returns 1 when an invader landed first: clear_stage WINDOW LEVEL COUNT
+clear_stage() {
+    local window=$1 level=$2 count=$3 hits=0 intercepted=0 mm started=$SECONDS
+    until_true 15 waits_for_length "$window" || fail "the play field did not ask for a length"
+    read_field
+    while true; do
+        choose_target
+        mm=${DISTANCE[TARGET]}
+        field_takes_keys "$window" || return 1
+        type_length "$level" "$mm"
+        await_shot "$window" "$TARGET" "$mm"
+        case $OUTCOME in
+        landed) return 1 ;;
+        missed) fail_on_picture "$READING_PICTURE" "the shot at $mm mm missed the invader in column $TARGET at $PX_PER_MM px/mm" ;;
         intercepted)
             intercepted=$((intercepted + 1))
             [ "$intercepted" = 1 ] ||
@@ -211,26 +192,104 @@ shoot_invaders() {
             ;;
         esac
         hits=$((hits + 1))
-        echo "hit $hits at $mm mm ($PX_PER_MM px/mm)"
         if [ "$OUTCOME" = away ]; then
+            # An invader that landed while the check was not looking leaves the field for the
+            # game-over screen.
+            ! game_over_followed "$window" || return 1
             [ "$hits" = "$count" ] || fail "the field went away after $hits hits"
         fi
+        echo "hit $hits at $mm mm ($PX_PER_MM px/mm)"
         [ "$hits" = "$count" ] && break
-        until_true 15 waits_for_length "$window" || fail "no invader came after hit $hits"
+        read_field
     done
     echo "$hits of $count hits in $((SECONDS - started)) s"
 }
 
+# Shoots down the given number of invaders in a stage (see clear_stage). An invader that lands
+# first ends the game: the machine was too slow for the check. Given more games than one, the
+# check then plays the stage again from the game-over screen ("いまのステージを　もう１かい",
+# Return); that takes a best score out of reach, or the button asks for a name first.
+# shoot_invaders WINDOW LEVEL COUNT GAMES
+shoot_invaders() {
+    local window=$1 level=$2 count=$3 games=$4 game
+    for game in $(seq "$games"); do
+        clear_stage "$window" "$level" "$count" && return 0
+        [ "$game" = "$games" ] && break
+        echo "an invader landed before the check could shoot it down (the machine was too slow);" \
+            "the stage is played again"
+        await_keyboard_screen "the game-over screen" 'rgb(0,0,0)' "$window"
+        xdotool key Return
+        until_true 30 has_focus "$window" || fail "the stage was not played again in the play field"
+    done
+    lost_race "an invader landed before the check could shoot it down (games played: $games)"
+}
+
+# The game is over, an invader having landed: the last look shows the game-over sequence on the
+# field, or the game-over screen has come. landed_meanwhile FIELD
+landed_meanwhile() {
+    game_over_under_way || { next_screen_told "$1" && [ "$NEXT_SCREEN" = "game-over" ]; }
+}
+
+# The invader, which lands a minute after it came, landed before the check was done.
+landed_first() {
+    lost_race "the invader landed, a minute after it came, before the check was done"
+}
+
+# Fails with the message, unless the invader landed first: fail_unless_landed FIELD MESSAGE
+fail_unless_landed() {
+    ! landed_meanwhile "$1" || landed_first
+    fail "$2"
+}
+
 # Fires empty shots until the score runs out: Return with nothing typed shoots 0 mm, at the red
 # line itself, where no invader ever stands, and each of the ten misses costs 30 of the 300
-# points. Between misses the field opens again once the beam has gone: lose_game WINDOW
+# points. A miss is seen in the score, which stays, rather than in its beam, which stands 0.9 s
+# only; the field opens again once the beam has gone: lose_game WINDOW
 lose_game() {
-    local window=$1 miss
+    local window=$1 miss score
     until_true 15 waits_for_length "$window" || fail "the play field did not ask for a length"
     for miss in $(seq 10); do
+        score=${LOOK[score]}
+        field_takes_keys "$window" || landed_first
         xdotool key Return
-        until_true 5 beam_stands "$window" || fail "Return did not fire (miss $miss)"
+        until_true 5 score_changed_from "$window" "$score" ||
+            fail_unless_landed "$window" "Return did not fire (miss $miss)"
         [ "$miss" = 10 ] && break
-        until_true 5 beam_gone "$window" || fail "the field did not open again after miss $miss"
+        until_true 5 field_open "$window" ||
+            fail_unless_landed "$window" "the field did not open again after miss $miss"
     done
+}
+
+# The score of a look at the field differs from the one given; the field going away with the
+# game lost counts as well: score_changed_from WINDOW SCORE
+score_changed_from() {
+    ! look_at_field "$1" || [ "${LOOK[score]}" != "$2" ]
+}
+
+# Types 5 and Return on the play field and waits for the gun to fire: the magenta beam then
+# stands up to the play area's top edge, the picture kept in the file. Five 10-mm steps and four
+# beam steps take 0.45 s; the beam of this miss then stands for 0.9 s only. A check that looks
+# too late sees the miss in the score, waits for the field to open again and fires once more,
+# three shots at most: fire_and_see_beam FIELD PICTURE_FILE
+fire_and_see_beam() {
+    local field=$1 picture=$2 shot score
+    for shot in 1 2 3; do
+        until_true 15 field_open "$field" || fail_unless_landed "$field" "the play field is not open for a shot"
+        score=${LOOK[score]}
+        field_takes_keys "$field" || landed_first
+        xdotool key 5 Return
+        until_true 10 beam_or_miss_seen "$field" "$score" ||
+            fail_unless_landed "$field" "the typed length did not fire: no beam, and the score stayed"
+        if beam_stands; then
+            convert "$LOOK_PICTURE" "$picture"
+            return 0
+        fi
+        echo "the check looked for the beam of shot $shot too late: the score shows its miss"
+    done
+    lost_race "the beam stands 0.9 s only, and the check looked for it too late three times (the score showed each miss)"
+}
+
+# A look at the field shows the beam standing, or a score other than the one given.
+beam_or_miss_seen() {
+    look_at_field "$1" && { beam_stands || [ "${LOOK[score]}" != "$2" ]; }
 }

@@ -6,7 +6,8 @@
 # all the while, and the play field still takes its digits from the keys.
 # Usage: plays_one_shot.sh BUILD_FOLDER [with-input-method [ibus|fcitx5]]
 source "$(dirname "$0")/lib.sh"
-need xdotool import convert
+source "$(dirname "$0")/playing.sh"
+need xdotool xwininfo convert
 
 start_x_server
 if [ "${2:-}" = with-input-method ]; then

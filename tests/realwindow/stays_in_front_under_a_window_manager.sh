@@ -5,7 +5,8 @@
 # help dialog closes the play field takes digits again.
 # Usage: stays_in_front_under_a_window_manager.sh BUILD_FOLDER (with PIKO_WINDOW_MANAGER set)
 source "$(dirname "$0")/lib.sh"
-need xdotool xprop wmctrl import convert
+source "$(dirname "$0")/playing.sh"
+need xdotool xprop wmctrl xwininfo convert
 [ -n "${PIKO_WINDOW_MANAGER:-}" ] || fail "this check needs PIKO_WINDOW_MANAGER (metacity, say)"
 
 start_x_server
