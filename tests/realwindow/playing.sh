@@ -104,20 +104,31 @@ choose_target() {
 }
 
 # Types a length as the level takes it: whole centimetres in level 1, centimetres, Return and
-# millimetres in levels 2 and 4, millimetres alone in level 3; Return fires. Each digit is its
-# own key name. type_length LEVEL MILLIMETRES
+# millimetres in levels 2 and 4, millimetres alone in level 3; Return fires. type_length LEVEL MM
 type_length() {
-    local level=$1 mm=$2 keys=()
+    local level=$1 mm=$2
+    KEYS=()
     case $level in
     1)
         ((mm % 10 == 0)) || fail "level 1 takes whole centimetres, but the invader stands $mm mm away"
-        keys=($((mm / 10)) Return)
+        add_digit_keys $((mm / 10))
         ;;
-    2 | 4) keys=($((mm / 10)) Return $((mm % 10)) Return) ;;
-    3) keys=("$mm" Return) ;;
+    2 | 4)
+        add_digit_keys $((mm / 10))
+        KEYS+=(Return)
+        add_digit_keys $((mm % 10))
+        ;;
+    3) add_digit_keys "$mm" ;;
     esac
-    # shellcheck disable=SC2046 # one key name per digit
-    xdotool key $(printf '%s ' "${keys[@]}" | sed -E 's/([0-9])/\1 /g')
+    xdotool key "${KEYS[@]}" Return
+}
+
+# Adds to KEYS one key name for each digit of the number (xdotool takes "12" for key code 12).
+add_digit_keys() {
+    local digit
+    for ((digit = 0; digit < ${#1}; digit++)); do
+        KEYS+=("${1:digit:1}")
+    done
 }
 
 # What has become of the shot just typed at the invader in column TARGET, by one look at the
@@ -171,10 +182,11 @@ await_shot() {
 # stage and may take one shot for itself; that shot is fired again. Fails on a fault of the game;
 # returns 1 when an invader landed first: clear_stage WINDOW LEVEL COUNT
 clear_stage() {
-    local window=$1 level=$2 count=$3 hits=0 intercepted=0 mm started=$SECONDS
+    local window=$1 level=$2 count=$3 hits=0 intercepted=0 mm read_at started=$SECONDS
     until_true 15 waits_for_length "$window" || fail "the play field did not ask for a length"
     read_field
     while true; do
+        read_at=$(now_ms)
         choose_target
         mm=${DISTANCE[TARGET]}
         field_takes_keys "$window" || return 1
@@ -198,7 +210,7 @@ clear_stage() {
             ! game_over_followed "$window" || return 1
             [ "$hits" = "$count" ] || fail "the field went away after $hits hits"
         fi
-        echo "hit $hits at $mm mm ($PX_PER_MM px/mm)"
+        echo "hit $hits at $mm mm ($PX_PER_MM px/mm), seen $(($(now_ms) - read_at)) ms after the reading"
         [ "$hits" = "$count" ] && break
         read_field
     done
