@@ -16,7 +16,8 @@ readonly DIGIT_BOXES=("57 36 192 410" "57 36 295 410")
 # The beam rises to the play area's top edge, a line through every one of these rows; a miss
 # bursts there. The direction arrow and its magenta lie lower, from row 170 down.
 readonly BEAM_ROWS=(1 100)
-# The score's digits, at the play area's top right; the UFO never flies this high.
+# The score's digits, at the play area's top right. The UFO never flies this high, but an
+# invader that has just come in may stand over them, and its steps then change this corner too.
 readonly SCORE_AREA=(80 22 545 1)
 # Invaders are looked for below the score and the count of those left, in their four colours.
 readonly INVADER_ROWS=(24 312)

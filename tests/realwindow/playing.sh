@@ -236,9 +236,9 @@ shoot_invaders() {
     lost_race "an invader landed before the check could shoot it down (games played: $games)"
 }
 
-# The game is over, an invader having landed: the last look shows the game-over sequence on the
-# field, or the game-over screen has come. landed_meanwhile FIELD
-landed_meanwhile() {
+# The game is over: the last look shows the game-over sequence on the field, or the game-over
+# screen has come. game_over_seen FIELD
+game_over_seen() {
     game_over_under_way || { next_screen_told "$1" && [ "$NEXT_SCREEN" = "game-over" ]; }
 }
 
@@ -249,27 +249,45 @@ landed_first() {
 
 # Fails with the message, unless the invader landed first: fail_unless_landed FIELD MESSAGE
 fail_unless_landed() {
-    ! landed_meanwhile "$1" || landed_first
+    ! game_over_seen "$1" || landed_first
     fail "$2"
 }
 
-# Fires empty shots until the score runs out: Return with nothing typed shoots 0 mm, at the red
-# line itself, where no invader ever stands, and each of the ten misses costs 30 of the 300
-# points. A miss is seen in the score, which stays, rather than in its beam, which stands 0.9 s
-# only; the field opens again once the beam has gone: lose_game WINDOW
+# Fires empty shots until the game is over: Return with nothing typed shoots 0 mm, at the red
+# line itself, where no invader ever stands, and each miss costs 30 of the 300 points, so ten
+# end the game. A shot is seen in the score, which stays, rather than in its beam, which stands
+# 0.9 s only. Yet the score's corner also changes without a shot, when an invader that has just
+# come in stands over it at the top, and a shot that has not yet risen high shows no beam: the
+# check may then fire while the last shot still flies, and the field drops that Return. So the
+# check does not count ten shots; it fires until the game-over sequence shows, twenty shots at
+# most: lose_game WINDOW
 lose_game() {
-    local window=$1 miss score
+    local window=$1 shot score fired=0
     until_true 15 waits_for_length "$window" || fail "the play field did not ask for a length"
-    for miss in $(seq 10); do
+    for shot in $(seq 21); do
+        [ "$shot" -le 20 ] ||
+            fail "twenty empty shots, each costing 30 of the 300 points, did not end the game"
         score=${LOOK[score]}
-        field_takes_keys "$window" || landed_first
+        # The game-over screen has taken the keyboard: the last shot ended the game.
+        field_takes_keys "$window" || break
         xdotool key Return
-        until_true 5 score_changed_from "$window" "$score" ||
-            fail_unless_landed "$window" "Return did not fire (miss $miss)"
-        [ "$miss" = 10 ] && break
-        until_true 5 field_open "$window" ||
-            fail_unless_landed "$window" "the field did not open again after miss $miss"
+        fired=$shot
+        until_true 5 score_changed_from "$window" "$score" || game_over_seen "$window" ||
+            fail "Return did not fire (shot $shot)"
+        until_true 5 field_open_or_over "$window" ||
+            fail "the field did not open again after shot $shot, and the game is not over"
+        [ "$GAME_OVER" != yes ] || break
     done
+    echo "the game was over after $fired empty shots"
+}
+
+# The field is open for the next shot, or the game is over; GAME_OVER says which ("yes" when
+# over): field_open_or_over FIELD
+field_open_or_over() {
+    GAME_OVER=""
+    field_open "$1" && return 0
+    game_over_seen "$1" || return 1
+    GAME_OVER=yes
 }
 
 # The score of a look at the field differs from the one given; the field going away with the
@@ -282,7 +300,9 @@ score_changed_from() {
 # stands up to the play area's top edge, the picture kept in the file. Five 10-mm steps and four
 # beam steps take 0.45 s; the beam of this miss then stands for 0.9 s only. A check that looks
 # too late sees the miss in the score, waits for the field to open again and fires once more,
-# three shots at most: fire_and_see_beam FIELD PICTURE_FILE
+# three shots at most. An invader over the score's corner changes it too, so a changed corner is
+# taken for the miss only once the beam has not come for two seconds more:
+# fire_and_see_beam FIELD PICTURE_FILE
 fire_and_see_beam() {
     local field=$1 picture=$2 shot score
     for shot in 1 2 3; do
@@ -292,6 +312,7 @@ fire_and_see_beam() {
         xdotool key 5 Return
         until_true 10 beam_or_miss_seen "$field" "$score" ||
             fail_unless_landed "$field" "the typed length did not fire: no beam, and the score stayed"
+        beam_stands || until_true 2 beam_seen "$field" || true
         if beam_stands; then
             convert "$LOOK_PICTURE" "$picture"
             return 0
@@ -299,6 +320,11 @@ fire_and_see_beam() {
         echo "the check looked for the beam of shot $shot too late: the score shows its miss"
     done
     lost_race "the beam stands 0.9 s only, and the check looked for it too late three times (the score showed each miss)"
+}
+
+# A look at the field shows the beam standing.
+beam_seen() {
+    look_at_field "$1" && beam_stands
 }
 
 # A look at the field shows the beam standing, or a score other than the one given.
