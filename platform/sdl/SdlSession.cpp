@@ -1,6 +1,8 @@
 // Starts SDL the way the game needs it and refuses the drivers that show nothing.
 #include "platform/sdl/SdlSession.h"
 
+#include "platform/sdl/X11Errors.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -51,6 +53,9 @@ std::unique_ptr<SdlSession> SdlSession::start(std::string& error) {
     if (std::getenv("DISPLAY")) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
+    // Ours go in before SDL's: SDL puts back the handler it found before it closes its
+    // connections, and a window may still be named in a message that the server takes late.
+    handleX11Errors();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string(kNoDisplay) + ": " + SDL_GetError();
         return nullptr;
