@@ -17,10 +17,18 @@ start_input_method() {
     export XDG_RUNTIME_DIR="$HOME/run"
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
+    # The window in which the conversion list shows, while there is one to show.
+    LIST_WINDOW_NAME=""
     case "$INPUT_METHOD" in
     ibus) start_ibus anthy ;;
-    ibus-mozc) start_ibus mozc-jp ;;
-    fcitx5) start_fcitx5 ;;
+    ibus-mozc)
+        LIST_WINDOW_NAME=mozc_renderer
+        start_ibus mozc-jp
+        ;;
+    fcitx5)
+        LIST_WINDOW_NAME='Fcitx5 Input Window'
+        start_fcitx5
+        ;;
     *) fail "no input method called $INPUT_METHOD" ;;
     esac
 }
@@ -161,19 +169,15 @@ fcitx5_is_ready() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.freedesktop.portal.Fcitx 2>/dev/null |
         grep -q 'boolean true' &&
-        [ -n "$(conversion_list_window)" ]
+        has_window_named "$LIST_WINDOW_NAME"
 }
 
-# The window in which fcitx5 shows its conversion list; it is on screen only while there is a
-# list to show. IBus runs here without a panel and so without such a window.
-conversion_list_window() {
-    windows_named 'Fcitx5 Input Window' | head -n 1
-}
-
-# fcitx5's conversion list is on screen; its window lands in LIST.
+# The conversion list of fcitx5, or of Mozc, is on screen in a window of its own; that window
+# lands in LIST. IBus with Anthy runs here without a panel and so shows no list.
 conversion_list_shown() {
     local id
-    for id in $(windows_named 'Fcitx5 Input Window'); do
+    [ -n "$LIST_WINDOW_NAME" ] || return 1
+    for id in $(windows_named "$LIST_WINDOW_NAME"); do
         if is_viewable "$id"; then
             LIST=$id
             return 0
