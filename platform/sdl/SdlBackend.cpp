@@ -9,11 +9,20 @@
 #include "platform/sdl/WaitTimeout.h"
 #include "platform/sdl/X11InputMethodFocus.h"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <thread>
 
 namespace platform {
+
+namespace {
+
+// How long what an input method sends may wait at most before the game takes it in: well under
+// the time between two keys of a fast typist, and few wake-ups while a name is entered.
+constexpr Micros kInputMethodLookInterval = millis(20);
+
+} // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::open(std::string& error) {
     std::unique_ptr<SdlSession> session = SdlSession::start(error);
@@ -63,6 +72,13 @@ std::optional<InputEvent> SdlBackend::pollEvent() {
 void SdlBackend::waitForEvent(std::optional<Micros> deadline) {
     if (!pending_.empty()) {
         return;
+    }
+    if (textInput_) {
+        // SDL sleeps on the X connection alone, but an input method answers on a connection of
+        // its own: what it sends after the last key (the text being composed, say) would wait
+        // unseen for the next X event. So while text input runs, SDL looks at it regularly.
+        const Micros look = clock_.now() + kInputMethodLookInterval;
+        deadline = deadline ? std::min(*deadline, look) : look;
     }
     const WaitPlan plan = planWait(clock_.now(), deadline);
     if (plan.eventMilliseconds != 0 && SDL_WaitEventTimeout(nullptr, plan.eventMilliseconds)) {

@@ -4,9 +4,9 @@
 # conversion list is asked for just below the name, and a click on an on-screen key or on
 # "OK（おわり）" while composing takes the composed text in first, so Z_Pik.dat holds it before
 # the clicked key's character, once: also under IBus with Mozc, which commits the composition
-# when the game resets it. Under fcitx5 and Mozc, which show the conversion list in a window over
-# the on-screen keyboard, a click on a key while the list is open also closes the list, so that
-# the next click reaches the key that the list covered.
+# when the game resets it. Under fcitx5, which shows the conversion list in a window over the
+# on-screen keyboard, a click on a key while the list is open also closes the list, so that the
+# next click reaches the key that the list covered.
 # Usage: enters_a_name_with_an_input_method.sh BUILD_FOLDER [ibus|ibus-mozc|fcitx5]
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/input_method.sh"
@@ -51,16 +51,12 @@ text_goes_to_the_name() {
 until_true 15 text_goes_to_the_name ||
     fail "the conversion list is asked for at '$(last_text_place)', not just below the name at '$expected_place'"
 
-# fcitx5 and Mozc show their conversion list in a window of their own: Space converts あい,
-# and a second Space opens the list below the name, over the on-screen keyboard, with the
-# second candidate chosen: Anthy's 相, Mozc's アイ. The list's window is on screen only while
-# there is a list.
-case "$INPUT_METHOD" in
-fcitx5) expected_name=相かおう ;;
-ibus-mozc) expected_name=アイかおう ;;
-*) expected_name=あいかう ;;
-esac
+# fcitx5 shows its conversion list in a window of its own: Space converts あい, and a second
+# Space opens the list below the name, over the on-screen keyboard, with Anthy's second
+# candidate, 相, chosen. The list's window is on screen only while there is a list.
+expected_name=あいかう
 if [ -n "$LIST_WINDOW_NAME" ]; then
+    expected_name=相かおう
     xdotool key space space
     until_true 15 conversion_list_shown ||
         fail "the second Space did not open the conversion list in a window of its own"

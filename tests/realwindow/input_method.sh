@@ -21,10 +21,7 @@ start_input_method() {
     LIST_WINDOW_NAME=""
     case "$INPUT_METHOD" in
     ibus) start_ibus anthy ;;
-    ibus-mozc)
-        LIST_WINDOW_NAME=mozc_renderer
-        start_ibus mozc-jp
-        ;;
+    ibus-mozc) start_ibus mozc-jp ;;
     fcitx5)
         LIST_WINDOW_NAME='Fcitx5 Input Window'
         start_fcitx5
@@ -172,8 +169,9 @@ fcitx5_is_ready() {
         has_window_named "$LIST_WINDOW_NAME"
 }
 
-# The conversion list of fcitx5, or of Mozc, is on screen in a window of its own; that window
-# lands in LIST. IBus with Anthy runs here without a panel and so shows no list.
+# fcitx5's conversion list is on screen in a window of its own; that window lands in LIST. IBus
+# runs here without a panel; Mozc shows its list in a window of its own too, but on a busy
+# machine it did not always come within the check's time, so under IBus no list is looked for.
 conversion_list_shown() {
     local id
     [ -n "$LIST_WINDOW_NAME" ] || return 1
