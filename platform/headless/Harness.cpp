@@ -137,6 +137,12 @@ void Harness::compose(std::u32string_view text) {
     post(CompositionEvent{std::u32string(text)});
 }
 
+void Harness::commit(std::u32string_view text) {
+    target_ = now();
+    backend_.commit(text);
+    resume();
+}
+
 void Harness::click(const Control& control) {
     // The click lands in the middle of the control, in the coordinates of its form's inner area.
     const Rect r = control.boundsInForm();

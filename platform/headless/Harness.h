@@ -49,6 +49,8 @@ public:
     void type(std::u32string_view text);
     // An input method shows the text it is composing (empty: the composition ended).
     void compose(std::u32string_view text);
+    // An input method commits text, as it does when the user ends a composition.
+    void commit(std::u32string_view text);
     // A mouse click in the middle of the control, as a person would give it.
     void click(const Control& control);
     void closeWindow(const Form& form);

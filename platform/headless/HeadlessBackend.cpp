@@ -2,6 +2,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 
@@ -14,6 +15,32 @@ std::optional<InputEvent> HeadlessBackend::pollEvent() {
     InputEvent event = events_.front();
     events_.pop_front();
     return event;
+}
+
+void HeadlessBackend::post(InputEvent event) {
+    if (const auto* composition = std::get_if<CompositionEvent>(&event)) {
+        composing_ = composition->text;
+        echo_.composing(composing_);
+    }
+    events_.push_back(std::move(event));
+}
+
+void HeadlessBackend::commit(std::u32string_view text) {
+    if (echo_.isEcho(text)) {
+        return;
+    }
+    for (char32_t character : text) {
+        events_.push_back(KeyPressEvent{character});
+    }
+}
+
+void HeadlessBackend::discardComposition() {
+    ++compositionsDiscarded_;
+    echo_.discarded();
+    const std::u32string dropped = std::exchange(composing_, {});
+    if (commitsOnReset_ && !dropped.empty()) {
+        commit(dropped);
+    }
 }
 
 void HeadlessBackend::waitForEvent(std::optional<Micros> deadline) {

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "platform/Backend.h"
+#include "platform/CompositionEcho.h"
 #include "platform/headless/RecordingSound.h"
 #include "platform/headless/VirtualClock.h"
 
 #include <deque>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -20,11 +23,17 @@ public:
     std::optional<InputEvent> pollEvent() override;
     void waitForEvent(std::optional<Micros> deadline) override;
     void present(App& /*app*/) override {}
-    void discardComposition() override { ++compositionsDiscarded_; }
+    void discardComposition() override;
 
     VirtualClock& virtualClock() { return clock_; }
     RecordingSound& recorder() { return sound_; }
-    void post(InputEvent event) { events_.push_back(event); }
+    void post(InputEvent event);
+    // The input method commits text: it arrives as typed characters, unless it is the copy of
+    // a composition that the program took in and told the input method to drop.
+    void commit(std::u32string_view text);
+    // Whether the input method commits what it is composing when the program tells it to drop
+    // it, as Mozc under IBus does, rather than drop it, as most engines do.
+    void setCommitsOnReset(bool commits) { commitsOnReset_ = commits; }
     // How often the program told the input method to drop what it was composing.
     int compositionsDiscarded() const { return compositionsDiscarded_; }
 
@@ -41,6 +50,10 @@ private:
     std::deque<InputEvent> events_;
     std::function<void(std::optional<Micros>)> idle_;
     int compositionsDiscarded_ = 0;
+    bool commitsOnReset_ = false;
+    // What the input method shows as being composed.
+    std::u32string composing_;
+    CompositionEcho echo_;
 };
 
 } // namespace platform

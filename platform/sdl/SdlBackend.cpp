@@ -4,15 +4,25 @@
 #include "platform/App.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
+#include "platform/Utf8.h"
 #include "platform/sdl/EventTranslation.h"
 #include "platform/sdl/WaitTimeout.h"
 #include "platform/sdl/X11InputMethodFocus.h"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <thread>
 
 namespace platform {
+
+namespace {
+
+// How long what an input method sends may wait at most before the game takes it in: well under
+// the time between two keys of a fast typist, and few wake-ups while a name is entered.
+constexpr Micros kInputMethodLookInterval = millis(20);
+
+} // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::open(std::string& error) {
     std::unique_ptr<SdlSession> session = SdlSession::start(error);
@@ -41,8 +51,10 @@ std::optional<InputEvent> SdlBackend::pollEvent() {
     SDL_Event event;
     while (pending_.empty() && SDL_PollEvent(&event)) {
         notice(event);
-        for (InputEvent& translated : translateEvent(event, textInput_, formOf)) {
-            pending_.push_back(translated);
+        if (!isCompositionEcho(event)) {
+            for (InputEvent& translated : translateEvent(event, textInput_, formOf)) {
+                pending_.push_back(translated);
+            }
         }
         if (event.type == SDL_TEXTEDITING_EXT) {
             // SDL hands a long composition's text over to us, to free once it is read.
@@ -60,6 +72,13 @@ std::optional<InputEvent> SdlBackend::pollEvent() {
 void SdlBackend::waitForEvent(std::optional<Micros> deadline) {
     if (!pending_.empty()) {
         return;
+    }
+    if (textInput_) {
+        // SDL sleeps on the X connection alone, but an input method answers on a connection of
+        // its own: what it sends after the last key (the text being composed, say) would wait
+        // unseen for the next X event. So while text input runs, SDL looks at it regularly.
+        const Micros look = clock_.now() + kInputMethodLookInterval;
+        deadline = deadline ? std::min(*deadline, look) : look;
     }
     const WaitPlan plan = planWait(clock_.now(), deadline);
     if (plan.eventMilliseconds != 0 && SDL_WaitEventTimeout(nullptr, plan.eventMilliseconds)) {
@@ -106,6 +125,26 @@ void SdlBackend::notice(const SDL_Event& event) {
         break;
     default:
         break;
+    }
+}
+
+// Follows what the input method shows and commits; true for the copy of a composition that the
+// screen took in already, which an engine that commits on a reset gives back.
+bool SdlBackend::isCompositionEcho(const SDL_Event& event) {
+    if (!textInput_) {
+        return false;
+    }
+    switch (event.type) {
+    case SDL_TEXTEDITING:
+        echo_.composing(decodeUtf8(event.edit.text));
+        return false;
+    case SDL_TEXTEDITING_EXT:
+        echo_.composing(decodeUtf8(event.editExt.text ? event.editExt.text : ""));
+        return false;
+    case SDL_TEXTINPUT:
+        return echo_.isEcho(decodeUtf8(event.text.text));
+    default:
+        return false;
     }
 }
 
@@ -190,6 +229,7 @@ void SdlBackend::updateTextInput(const App& app) {
         } else {
             SDL_StopTextInput();
             textInputArea_.reset();
+            echo_ = {};
         }
         textInput_ = wanted;
     }
@@ -203,8 +243,9 @@ void SdlBackend::updateTextInput(const App& app) {
 
 // SDL 2 has no call that makes the input method on X11 drop its composition:
 // SDL_ClearComposition does nothing there. Starting text input afresh resets the input
-// method's context instead, and IBus and fcitx5 then drop the composition without committing
-// it. IBus closes its conversion list with it; fcitx5 with Anthy leaves the list on screen
+// method's context instead. Most engines then drop the composition; Mozc under IBus commits
+// it, and that copy is held back when it comes (see CompositionEcho). IBus closes its
+// conversion list with the reset; fcitx5 with Anthy leaves the list on screen
 // until the next key, over the on-screen keyboard, where it swallows the clicks meant for the
 // keys below (a new place for the text only moves it). fcitx5 puts the list away when the
 // window loses the keyboard, so the window is told that it lost the keyboard and took it back,
@@ -213,6 +254,7 @@ void SdlBackend::discardComposition() {
     if (!textInput_) {
         return;
     }
+    echo_.discarded();
     SDL_StopTextInput();
     SDL_StartTextInput();
     if (SDL_Window* focused = SDL_GetKeyboardFocus()) {

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# A name typed in romaji through an input method (IBus unless told otherwise) and Anthy in
-# hiragana mode, on the name entry: the text being composed shows underlined in the name, the
+# A name typed in romaji through an input method in hiragana mode (IBus with Anthy unless told
+# otherwise) on the name entry: the text being composed shows underlined in the name, the
 # conversion list is asked for just below the name, and a click on an on-screen key or on
 # "OK（おわり）" while composing takes the composed text in first, so Z_Pik.dat holds it before
-# the clicked key's character, once. Under fcitx5, which shows the conversion list in a window
-# over the on-screen keyboard, a click on a key while the list is open also closes the list, so
-# that the next click reaches the key that the list covered.
-# Usage: enters_a_name_with_an_input_method.sh BUILD_FOLDER [ibus|fcitx5]
+# the clicked key's character, once: also under IBus with Mozc, which commits the composition
+# when the game resets it. Under fcitx5, which shows the conversion list in a window over the
+# on-screen keyboard, a click on a key while the list is open also closes the list, so that the
+# next click reaches the key that the list covered.
+# Usage: enters_a_name_with_an_input_method.sh BUILD_FOLDER [ibus|ibus-mozc|fcitx5]
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/input_method.sh"
 need xdotool xwininfo import convert iconv cmp
@@ -53,23 +54,22 @@ until_true 15 text_goes_to_the_name ||
 # fcitx5 shows its conversion list in a window of its own: Space converts あい, and a second
 # Space opens the list below the name, over the on-screen keyboard, with Anthy's second
 # candidate, 相, chosen. The list's window is on screen only while there is a list.
-list=$(conversion_list_window)
-if [ -n "$list" ]; then
+expected_name=あいかう
+if [ -n "$LIST_WINDOW_NAME" ]; then
     expected_name=相かおう
     xdotool key space space
-    until_true 15 is_viewable "$list" || fail "the second Space did not open the conversion list"
+    until_true 15 conversion_list_shown ||
+        fail "the second Space did not open the conversion list in a window of its own"
     # The list lies over "お", the key at 104,48 in the panel.
     covered_x=$((origin_x + 116))
     covered_y=$((origin_y + 204))
-    inner_geometry "$list"
+    inner_geometry "$LIST"
     [ "$covered_x" -ge "$X" ] && [ "$covered_x" -lt $((X + WIDTH)) ] &&
         [ "$covered_y" -ge "$Y" ] && [ "$covered_y" -lt $((Y + HEIGHT)) ] ||
         fail "the conversion list, ${WIDTH}x$HEIGHT at $X,$Y, does not cover お at $covered_x,$covered_y"
     list_is_gone() {
-        ! is_viewable "$list"
+        ! is_viewable "$LIST"
     }
-else
-    expected_name=あいかう
 fi
 
 # The keyboard panel starts 144 pixels down; "か" is the key at 8,72 in it, 25 pixels square.
@@ -77,7 +77,7 @@ click_at "$ENTRY" 20 228
 # The composed text went in before か, and nothing is underlined any more.
 until_true 15 underlined_at_most 5 || fail "the composed text still shows as composed after a click ($(underline_pixels) pixels)"
 
-if [ -n "$list" ]; then
+if [ -n "$LIST_WINDOW_NAME" ]; then
     until_true 15 list_is_gone || fail "the conversion list stays on screen after a click on a key"
     # "お", the key at 104,48 in the panel, lay under the list: its click reaches the game now.
     click_at "$ENTRY" 116 204
@@ -93,4 +93,4 @@ wait_for_exit "$GAME_PID" 15
 printf ' 300\r\n%s\r\n' "$expected_name" | iconv -f UTF-8 -t CP932 >"$WORK/expected.dat"
 cmp "$WORK/expected.dat" "$PROGRAM/Z_Pik.dat" ||
     fail "Z_Pik.dat is not the name typed through the input method: $(iconv -f CP932 -t UTF-8 "$PROGRAM/Z_Pik.dat" | od -c)"
-echo "the name composed through $INPUT_METHOD and Anthy was written to Z_Pik.dat, in the order typed"
+echo "the name composed through $INPUT_METHOD was written to Z_Pik.dat, in the order typed"

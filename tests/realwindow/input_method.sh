@@ -1,8 +1,10 @@
-# A Japanese input method for the real-window checks: a session bus of their own, IBus or fcitx5
-# with the Anthy engine in hiragana mode, and what SDL needs to find it. Source it after lib.sh
-# and call start_input_method once the X server runs, before the game starts.
+# A Japanese input method for the real-window checks: a session bus of their own, IBus with the
+# Anthy or the Mozc engine, or fcitx5 with Anthy, in hiragana mode, and what SDL needs to find
+# it. Source it after lib.sh and call start_input_method once the X server runs, before the game
+# starts.
 
-# Starts the framework named, IBus unless told otherwise: start_input_method [ibus|fcitx5]
+# Starts the framework and engine named, IBus with Anthy unless told otherwise:
+# start_input_method [ibus|ibus-mozc|fcitx5]
 start_input_method() {
     INPUT_METHOD=${1:-ibus}
     local tool
@@ -15,9 +17,15 @@ start_input_method() {
     export XDG_RUNTIME_DIR="$HOME/run"
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
+    # The window in which the conversion list shows, while there is one to show.
+    LIST_WINDOW_NAME=""
     case "$INPUT_METHOD" in
-    ibus) start_ibus ;;
-    fcitx5) start_fcitx5 ;;
+    ibus) start_ibus anthy ;;
+    ibus-mozc) start_ibus mozc-jp ;;
+    fcitx5)
+        LIST_WINDOW_NAME='Fcitx5 Input Window'
+        start_fcitx5
+        ;;
     *) fail "no input method called $INPUT_METHOD" ;;
     esac
 }
@@ -25,32 +33,32 @@ start_input_method() {
 # A session bus of the check's own, which the input method and the game both use.
 start_session_bus() {
     local bus
-    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+    bus=$("${AS_GAME_USER[@]}" dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
         fail "no D-Bus session bus (Debian package: dbus)"
     export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
     STARTED_PIDS+=("${bus##*$'\n'}")
 }
 
+# IBus with the engine named, in hiragana mode: start_ibus anthy|mozc-jp
 start_ibus() {
-    local tool
+    local engine=$1 tool
     for tool in ibus-daemon ibus gsettings; do
         command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages: ibus ibus-anthy)"
     done
-    # Settings in a plain file that the engine reads when it starts, so no settings service
-    # has to run; Anthy starts in Latin mode unless told otherwise.
-    export GSETTINGS_BACKEND=keyfile
-    gsettings set org.freedesktop.ibus.engine.anthy.common input-mode 0 ||
-        fail "cannot set Anthy's input mode (Debian package: ibus-anthy)"
+    case "$engine" in
+    anthy) prepare_anthy ;;
+    mozc-jp) prepare_mozc ;;
+    esac
 
     start_session_bus
 
-    # The engine is a Python program and needs Debian's own Python, which a Python installed
+    # Anthy is a Python program and needs Debian's own Python, which a Python installed
     # elsewhere on PATH may hide.
-    PATH="/usr/bin:$PATH" ibus-daemon --panel=disable --emoji-extension=disable \
+    PATH="/usr/bin:$PATH" "${AS_GAME_USER[@]}" ibus-daemon --panel=disable --emoji-extension=disable \
         --config=disable >"$WORK/ibus.log" 2>&1 &
     STARTED_PIDS+=("$!")
-    until_true 30 anthy_is_chosen ||
-        fail "IBus cannot switch to Anthy: $(cat "$WORK/ibus-engine.log" "$WORK/ibus.log")"
+    until_true 30 ibus_engine_is "$engine" ||
+        fail "IBus cannot switch to $engine: $(cat "$WORK/ibus-engine.log" "$WORK/ibus.log")"
 
     # SDL finds IBus through the address file that ibus-daemon writes for this display. It would
     # take IBUS_ADDRESS for the name of that file, so it must not be set.
@@ -58,11 +66,50 @@ start_ibus() {
     export SDL_IM_MODULE=ibus
 }
 
-# IBus takes a moment to start and to read which engines there are. "ibus engine anthy" ends
-# with status 1 even when it switches, so only the engine in use tells.
-anthy_is_chosen() {
-    ibus engine anthy >"$WORK/ibus-engine.log" 2>&1
-    [ "$(ibus engine 2>/dev/null)" = anthy ]
+# Anthy reads its settings from a plain file when it starts, so no settings service has to run;
+# it starts in Latin mode unless told otherwise.
+prepare_anthy() {
+    export GSETTINGS_BACKEND=keyfile
+    gsettings set org.freedesktop.ibus.engine.anthy.common input-mode 0 ||
+        fail "cannot set Anthy's input mode (Debian package: ibus-anthy)"
+}
+
+# Mozc refuses to run as root, so then it runs, with its bus, IBus and the game, as an
+# unprivileged user. Its server takes the keys the IBus engine passes on; it is started first,
+# so that the first key typed already finds it, and it starts in hiragana mode.
+prepare_mozc() {
+    local server=/usr/lib/mozc/mozc_server
+    [ -x /usr/lib/ibus-mozc/ibus-engine-mozc ] && [ -x "$server" ] ||
+        fail "Mozc for IBus is missing (Debian packages: ibus-mozc mozc-server)"
+    [ "$(id -u)" != 0 ] || run_game_as nobody
+    mkdir -p "$XDG_CONFIG_HOME/mozc"
+    # The engine IBus lists comes from this file too, so it names Mozc's usual one.
+    cat >"$XDG_CONFIG_HOME/mozc/ibus_config.textproto" <<'EOF'
+engines {
+  name: "mozc-jp"
+  longname: "Mozc"
+  layout: "default"
+  layout_variant: ""
+  layout_option: ""
+  rank: 80
+}
+active_on_launch: True
+EOF
+    [ -z "$GAME_USER" ] || chown -R "$GAME_USER" "$HOME"
+    "${AS_GAME_USER[@]}" "$server" >"$WORK/mozc.log" 2>&1 &
+    STARTED_PIDS+=("$!")
+    # The server names the socket it listens on in a file of its own once it is ready.
+    mozc_server_is_ready() {
+        [ -s "$XDG_CONFIG_HOME/mozc/.session.ipc" ]
+    }
+    until_true 30 mozc_server_is_ready || fail "the Mozc server did not start: $(cat "$WORK/mozc.log")"
+}
+
+# IBus takes a moment to start and to read which engines there are. "ibus engine NAME" ends
+# with status 1 even when it switches, so only the engine in use tells: ibus_engine_is NAME
+ibus_engine_is() {
+    "${AS_GAME_USER[@]}" ibus engine "$1" >"$WORK/ibus-engine.log" 2>&1
+    [ "$("${AS_GAME_USER[@]}" ibus engine 2>/dev/null)" = "$1" ]
 }
 
 # fcitx5 with one group of input methods, the US keyboard and Anthy, in which Anthy is taken as
@@ -119,13 +166,22 @@ fcitx5_is_ready() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.freedesktop.portal.Fcitx 2>/dev/null |
         grep -q 'boolean true' &&
-        [ -n "$(conversion_list_window)" ]
+        has_window_named "$LIST_WINDOW_NAME"
 }
 
-# The window in which fcitx5 shows its conversion list; it is on screen only while there is a
-# list to show. IBus runs here without a panel and so without such a window.
-conversion_list_window() {
-    windows_named 'Fcitx5 Input Window' | head -n 1
+# fcitx5's conversion list is on screen in a window of its own; that window lands in LIST. IBus
+# runs here without a panel; Mozc shows its list in a window of its own too, but on a busy
+# machine it did not always come within the check's time, so under IBus no list is looked for.
+conversion_list_shown() {
+    local id
+    [ -n "$LIST_WINDOW_NAME" ] || return 1
+    for id in $(windows_named "$LIST_WINDOW_NAME"); do
+        if is_viewable "$id"; then
+            LIST=$id
+            return 0
+        fi
+    done
+    return 1
 }
 
 # Records, from now on, every place the game gives the input method for the text (where it
@@ -133,8 +189,8 @@ conversion_list_window() {
 record_text_places() {
     local address interface member
     case "$INPUT_METHOD" in
-    ibus)
-        address=$(ibus address)
+    ibus | ibus-mozc)
+        address=$("${AS_GAME_USER[@]}" ibus address)
         interface=org.freedesktop.IBus.InputContext member=SetCursorLocation
         ;;
     fcitx5)
@@ -142,7 +198,7 @@ record_text_places() {
         interface=org.fcitx.Fcitx.InputContext1 member=SetCursorRect
         ;;
     esac
-    dbus-monitor --address "$address" \
+    "${AS_GAME_USER[@]}" dbus-monitor --address "$address" \
         "type='method_call',interface='$interface',member='$member'" \
         >"$WORK/text-places.log" 2>&1 &
     STARTED_PIDS+=("$!")

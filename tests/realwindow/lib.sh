@@ -9,6 +9,10 @@ BUILD=$(cd "$1" && pwd)
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pikometron-realwindow-XXXXXX")
 XVFB_PID=""
 STARTED_PIDS=()
+# The game runs as whoever runs the check, unless the check names another user with run_game_as;
+# a command put after "${AS_GAME_USER[@]}" then runs as that user too.
+GAME_USER=""
+AS_GAME_USER=()
 
 fail() {
     echo "FAIL: $*" >&2
@@ -103,6 +107,21 @@ server_answers() {
     [ "$owner" = "$XVFB_PID" ]
 }
 
+# From now on the game runs as the user named, and so does each command put after
+# "${AS_GAME_USER[@]}": run_game_as USER
+run_game_as() {
+    need setpriv
+    GAME_USER=$1
+    AS_GAME_USER=(setpriv --reuid="$1" --regid="$(id -g "$1")" --clear-groups --)
+    # The user finds its way to the program folder and its own home in the check's folder.
+    chmod 755 "$WORK"
+    # The leak checker of a sanitised build reads its list of known leaks as that user.
+    if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
+        cp "${BASH_REMATCH[1]}" "$WORK/lsan-suppressions.txt"
+        LSAN_OPTIONS=${LSAN_OPTIONS/${BASH_REMATCH[1]}/$WORK/lsan-suppressions.txt}
+    fi
+}
+
 # A program folder of our own with the binary and its sounds, so the score file lands there.
 make_program_folder() {
     PROGRAM="$WORK/program"
@@ -121,7 +140,9 @@ store_best_score() {
 # process id lands in GAME_PID: start_game [BINARY_NAME]
 start_game() {
     local binary=${1:-pikometron}
-    (cd "$PROGRAM" && exec "./$binary") >>"$WORK/game.out" 2>>"$WORK/game.err" &
+    # The game writes its score file as the user it runs as.
+    [ -z "$GAME_USER" ] || chown -R "$GAME_USER" "$PROGRAM"
+    (cd "$PROGRAM" && exec "${AS_GAME_USER[@]}" "./$binary") >>"$WORK/game.out" 2>>"$WORK/game.err" &
     GAME_PID=$!
     STARTED_PIDS+=("$GAME_PID")
 }

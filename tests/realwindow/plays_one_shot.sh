@@ -2,9 +2,9 @@
 # A child's first shot in the real game: F1 on the title, "ＯＫ" and "スタート" with Return, a
 # length typed on the keyboard and Return; the gun travels and the magenta beam stands on the
 # play field. The screenshot of the play field is kept in the build folder. Given
-# "with-input-method", an input method (IBus unless told otherwise) runs Anthy in hiragana mode
-# all the while, and the play field still takes its digits from the keys.
-# Usage: plays_one_shot.sh BUILD_FOLDER [with-input-method [ibus|fcitx5]]
+# "with-input-method", an input method (IBus with Anthy unless told otherwise) runs in hiragana
+# mode all the while, and the play field still takes its digits from the keys.
+# Usage: plays_one_shot.sh BUILD_FOLDER [with-input-method [ibus|ibus-mozc|fcitx5]]
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/playing.sh"
 need xdotool xwininfo convert

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace platform;
@@ -412,20 +413,24 @@ TEST_F(NameEntryTest, TheConversionListOpensJustBelowTheName) {
 }
 
 // A click on any button while an input method composes: the composed text goes in first, as
-// if typed, the input method drops its copy, and only then the button acts.
+// if typed, the input method drops its copy, and only then the button acts. Engines answer the
+// reset in two ways, and the text goes in once under either.
 struct ClickWhileComposingCase {
     const char* name; // as a test name: letters only
     const Button& (*button)(const frmHighScore&);
     const char* nameAfter;
 };
 
+enum class Engine { DropsOnReset, CommitsOnReset };
+
 class NameEntryClickWhileComposingTest
     : public NameEntryTest,
-      public ::testing::WithParamInterface<ClickWhileComposingCase> {};
+      public ::testing::WithParamInterface<std::tuple<ClickWhileComposingCase, Engine>> {};
 
-TEST_P(NameEntryClickWhileComposingTest, TakesTheComposedTextInFirst) {
-    const ClickWhileComposingCase& c = GetParam();
+TEST_P(NameEntryClickWhileComposingTest, TakesTheComposedTextInOnceFirst) {
+    const auto& [c, engine] = GetParam();
     open();
+    h.harness().backend().setCommitsOnReset(engine == Engine::CommitsOnReset);
     h.harness().compose(U"たろ");
     h.harness().click(c.button(*entry));
 
@@ -433,37 +438,47 @@ TEST_P(NameEntryClickWhileComposingTest, TakesTheComposedTextInFirst) {
     EXPECT_EQ(name, c.nameAfter);
     EXPECT_EQ(h.harness().backend().compositionsDiscarded(), 1);
     EXPECT_EQ(h.soundsPlayed(), clicks(3)) << "two characters taken in, then the button";
-    if (!closed) {
-        EXPECT_EQ(entry->lblName.underlined().count, 0);
-        // The input method's own answer to being reset changes nothing more.
-        h.harness().compose(U"");
-        EXPECT_EQ(entry->lblName.caption(), c.nameAfter);
+    if (closed) {
+        return;
     }
+    EXPECT_EQ(entry->lblName.underlined().count, 0);
+    // The input method's own answer to being reset changes nothing more.
+    h.harness().compose(U"");
+    EXPECT_EQ(entry->lblName.caption(), c.nameAfter);
+    // The same text typed again afterwards is the user's, and goes in.
+    h.harness().compose(U"たろ");
+    h.harness().commit(U"たろ");
+    h.harness().compose(U"");
+    EXPECT_EQ(entry->lblName.caption(), std::string(c.nameAfter) + "たろ");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryButton, NameEntryClickWhileComposingTest,
-    ::testing::Values(
-        ClickWhileComposingCase{"AHiraganaKey",
-                                [](const frmHighScore& e) -> const Button& { return e.cmdKey[5]; },
-                                "たろか"},
-        ClickWhileComposingCase{"AKeyOfTheSecondBlock",
-                                [](const frmHighScore& e) -> const Button& { return e.cmdKey1[0]; },
-                                "たろん"},
-        ClickWhileComposingCase{"AKeyOfTheThirdBlock",
-                                [](const frmHighScore& e) -> const Button& { return e.cmdKey2[0]; },
-                                "たろＡ"},
-        ClickWhileComposingCase{
-            "OneBack", [](const frmHighScore& e) -> const Button& { return e.cmdBS; }, "た"},
-        ClickWhileComposingCase{
-            "ClearAll", [](const frmHighScore& e) -> const Button& { return e.cmdDel; }, ""},
-        ClickWhileComposingCase{"TheSetSwitch",
-                                [](const frmHighScore& e) -> const Button& { return e.cmdKana; },
-                                "たろ"},
-        ClickWhileComposingCase{
-            "Ok", [](const frmHighScore& e) -> const Button& { return e.cmdOk; }, "たろ"}),
-    [](const ::testing::TestParamInfo<ClickWhileComposingCase>& info) {
-        return std::string(info.param.name);
+    ::testing::Combine(
+        ::testing::Values(
+            ClickWhileComposingCase{
+                "AHiraganaKey", [](const frmHighScore& e) -> const Button& { return e.cmdKey[5]; },
+                "たろか"},
+            ClickWhileComposingCase{
+                "AKeyOfTheSecondBlock",
+                [](const frmHighScore& e) -> const Button& { return e.cmdKey1[0]; }, "たろん"},
+            ClickWhileComposingCase{
+                "AKeyOfTheThirdBlock",
+                [](const frmHighScore& e) -> const Button& { return e.cmdKey2[0]; }, "たろＡ"},
+            ClickWhileComposingCase{
+                "OneBack", [](const frmHighScore& e) -> const Button& { return e.cmdBS; }, "た"},
+            ClickWhileComposingCase{
+                "ClearAll", [](const frmHighScore& e) -> const Button& { return e.cmdDel; }, ""},
+            ClickWhileComposingCase{
+                "TheSetSwitch", [](const frmHighScore& e) -> const Button& { return e.cmdKana; },
+                "たろ"},
+            ClickWhileComposingCase{
+                "Ok", [](const frmHighScore& e) -> const Button& { return e.cmdOk; }, "たろ"}),
+        ::testing::Values(Engine::DropsOnReset, Engine::CommitsOnReset)),
+    [](const ::testing::TestParamInfo<std::tuple<ClickWhileComposingCase, Engine>>& info) {
+        const bool commits = std::get<Engine>(info.param) == Engine::CommitsOnReset;
+        return std::string(std::get<ClickWhileComposingCase>(info.param).name) +
+               (commits ? "_EngineCommitsOnReset" : "_EngineDrops");
     });
 
 TEST_F(NameEntryTest, NoOtherRequestClosesTheScreen) {
