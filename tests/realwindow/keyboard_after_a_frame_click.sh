@@ -20,11 +20,14 @@ inner_geometry "$FIELD"
 title_x=$((X + WIDTH / 2))
 title_y=$((Y - 10))
 xdotool mousemove --sync "$title_x" "$title_y" click 1
+# The drag starts a little aside: a second press at the same point so soon after the click
+# would be a double click, which a window manager takes to maximise or shade the window.
 # A hand drags in small steps; a window manager starts a move only once the pointer has gone
 # a few pixels with the button held.
-xdotool mousemove --sync "$title_x" "$title_y" mousedown 1
+drag_x=$((title_x - 40))
+xdotool mousemove --sync "$drag_x" "$title_y" mousedown 1
 for step in 10 20 30 40; do
-    xdotool mousemove --sync $((title_x + step)) $((title_y + step / 2))
+    xdotool mousemove --sync $((drag_x + step)) $((title_y + step / 2))
 done
 xdotool mouseup 1
 has_focus "$FIELD" || fail "the play field lost the keyboard to a click on its own title bar"
