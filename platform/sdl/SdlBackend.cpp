@@ -61,12 +61,17 @@ void SdlBackend::waitForEvent(std::optional<Micros> deadline) {
     if (!pending_.empty()) {
         return;
     }
-    const WaitPlan plan = planWait(clock_.now(), deadline);
+    // A hand-over of the keyboard that is still watched wakes the loop for its next look.
+    std::optional<Micros> wake = deadline;
+    if (const std::optional<Micros> look = handOver_.nextLook(); look && (!wake || *look < *wake)) {
+        wake = look;
+    }
+    const WaitPlan plan = planWait(clock_.now(), wake);
     if (plan.eventMilliseconds != 0 && SDL_WaitEventTimeout(nullptr, plan.eventMilliseconds)) {
         return;
     }
     // No event came: sleep what is left of the last millisecond, never more than that.
-    const Micros rest = deadline ? *deadline - clock_.now() : 0;
+    const Micros rest = wake ? *wake - clock_.now() : 0;
     if (rest > 0 && rest <= 1000) {
         std::this_thread::sleep_for(std::chrono::microseconds(rest));
     }
@@ -86,19 +91,19 @@ void SdlBackend::notice(const SDL_Event& event) {
     case SDL_WINDOWEVENT_EXPOSED:
         if (FormWindow* window = windowWithId(event.window.windowID)) {
             window->markExposed();
-            if (focusPending_ && window->id() == focusedWindow_) {
+            if (handOver_.watching() && window->id() == focusedWindow_) {
                 window->activate();
             }
         }
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         if (event.window.windowID == focusedWindow_) {
-            focusPending_ = false;
+            handOver_.end();
         } else if (FormWindow* wanted = windowWithId(focusedWindow_);
                    wanted && windowWithId(event.window.windowID)) {
             // A click or a task switch chose a window that a modal screen blocks: the screen
             // that takes input comes forward again and takes the keyboard back.
-            wanted->activate();
+            askForKeyboard(*wanted);
         }
         break;
     case SDL_WINDOWEVENT_LEAVE:
@@ -126,6 +131,7 @@ FormWindow* SdlBackend::windowWithId(Uint32 windowId) const {
 void SdlBackend::present(App& app) {
     showForms(app);
     focusInputForm(app);
+    followKeyboardHandOver();
     updateTextInput(app);
     updateCursor(app);
 }
@@ -175,8 +181,40 @@ void SdlBackend::focusInputForm(const App& app) {
         return;
     }
     focusedWindow_ = window->second->id();
-    focusPending_ = true;
-    window->second->activate();
+    askForKeyboard(*window->second);
+}
+
+void SdlBackend::askForKeyboard(FormWindow& window) {
+    window.activate();
+    handOver_.asked(clock_.now());
+}
+
+// A window manager may ignore a request for the keyboard, above all while a mouse button is
+// held on a frame, and the game learns of no release there. So when a look is due the game
+// looks where the keyboard is and asks again for the wanted window if it should.
+void SdlBackend::followKeyboardHandOver() {
+    const Micros now = clock_.now();
+    const std::optional<Micros> look = handOver_.nextLook();
+    if (!look || now < *look) {
+        return;
+    }
+    FormWindow* wanted = windowWithId(focusedWindow_);
+    if (!wanted) {
+        handOver_.end();
+        return;
+    }
+    if (handOver_.askAgain(now, keyboardSeen())) {
+        wanted->activate();
+    }
+}
+
+// SDL reports the buttons held from the X server, also while a window manager holds the
+// pointer for a press or a move on its frame, when the game's windows get no mouse events.
+KeyboardSeen SdlBackend::keyboardSeen() const {
+    SDL_Window* holder = SDL_GetKeyboardFocus();
+    const Uint32 holderId = holder ? SDL_GetWindowID(holder) : 0;
+    return KeyboardSeen{holderId == focusedWindow_, windowWithId(holderId) != nullptr,
+                        SDL_GetGlobalMouseState(nullptr, nullptr) != 0};
 }
 
 // Text input runs while the input form takes composed text, and the input method opens its
