@@ -22,6 +22,14 @@ open_play_field_by_keyboard F10 'ウルトラ'
 inner_geometry "$FIELD"
 title_x=$((X + WIDTH / 2))
 title_y=$((Y - 10))
+placed_x=$X
+
+# The play field's inner area has left the place where it opened.
+field_moved() {
+    inner_geometry "$FIELD"
+    [ "$X" != "$placed_x" ]
+}
+
 if [ "${2:-}" = held ]; then
     frame_input="a press on the play field's title bar held until the game-over screen opened"
     xdotool mousemove --sync "$title_x" "$title_y" mousedown 1
@@ -43,9 +51,8 @@ else
     done
     xdotool mouseup 1
     has_focus "$FIELD" || fail "the play field lost the keyboard to a click on its own title bar"
-    moved_x=$X
-    inner_geometry "$FIELD"
-    [ "$X" != "$moved_x" ] || fail "the drag on the title bar did not move the play field"
+    # The window manager may move the window a moment after the last step.
+    until_true 5 field_moved || fail "the drag on the title bar did not move the play field"
 fi
 
 await_keyboard_screen "the game-over screen after the invader landed" 'rgb(0,0,0)' "$FIELD"
