@@ -22,6 +22,13 @@ namespace {
 // the time between two keys of a fast typist, and few wake-ups while a name is entered.
 constexpr Micros kInputMethodLookInterval = millis(20);
 
+std::optional<Micros> earliest(std::optional<Micros> a, std::optional<Micros> b) {
+    if (!a || !b) {
+        return a ? a : b;
+    }
+    return std::min(*a, *b);
+}
+
 } // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::open(std::string& error) {
@@ -73,19 +80,20 @@ void SdlBackend::waitForEvent(std::optional<Micros> deadline) {
     if (!pending_.empty()) {
         return;
     }
+    // The loop wakes for the next look at a watched hand-over of the keyboard. It also looks
+    // regularly while text input runs: SDL sleeps on the X connection alone, but an input method
+    // answers on a connection of its own, and what it sends after the last key (the text being
+    // composed, say) would otherwise wait unseen for the next X event.
+    std::optional<Micros> wake = earliest(deadline, handOver_.nextLook());
     if (textInput_) {
-        // SDL sleeps on the X connection alone, but an input method answers on a connection of
-        // its own: what it sends after the last key (the text being composed, say) would wait
-        // unseen for the next X event. So while text input runs, SDL looks at it regularly.
-        const Micros look = clock_.now() + kInputMethodLookInterval;
-        deadline = deadline ? std::min(*deadline, look) : look;
+        wake = earliest(wake, clock_.now() + kInputMethodLookInterval);
     }
-    const WaitPlan plan = planWait(clock_.now(), deadline);
+    const WaitPlan plan = planWait(clock_.now(), wake);
     if (plan.eventMilliseconds != 0 && SDL_WaitEventTimeout(nullptr, plan.eventMilliseconds)) {
         return;
     }
     // No event came: sleep what is left of the last millisecond, never more than that.
-    const Micros rest = deadline ? *deadline - clock_.now() : 0;
+    const Micros rest = wake ? *wake - clock_.now() : 0;
     if (rest > 0 && rest <= 1000) {
         std::this_thread::sleep_for(std::chrono::microseconds(rest));
     }
@@ -105,19 +113,19 @@ void SdlBackend::notice(const SDL_Event& event) {
     case SDL_WINDOWEVENT_EXPOSED:
         if (FormWindow* window = windowWithId(event.window.windowID)) {
             window->markExposed();
-            if (focusPending_ && window->id() == focusedWindow_) {
+            if (handOver_.watching() && window->id() == focusedWindow_) {
                 window->activate();
             }
         }
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         if (event.window.windowID == focusedWindow_) {
-            focusPending_ = false;
+            handOver_.end();
         } else if (FormWindow* wanted = windowWithId(focusedWindow_);
                    wanted && windowWithId(event.window.windowID)) {
             // A click or a task switch chose a window that a modal screen blocks: the screen
             // that takes input comes forward again and takes the keyboard back.
-            wanted->activate();
+            askForKeyboard(*wanted);
         }
         break;
     case SDL_WINDOWEVENT_LEAVE:
@@ -165,6 +173,7 @@ FormWindow* SdlBackend::windowWithId(Uint32 windowId) const {
 void SdlBackend::present(App& app) {
     showForms(app);
     focusInputForm(app);
+    followKeyboardHandOver();
     updateTextInput(app);
     updateCursor(app);
 }
@@ -214,8 +223,40 @@ void SdlBackend::focusInputForm(const App& app) {
         return;
     }
     focusedWindow_ = window->second->id();
-    focusPending_ = true;
-    window->second->activate();
+    askForKeyboard(*window->second);
+}
+
+void SdlBackend::askForKeyboard(FormWindow& window) {
+    window.activate();
+    handOver_.asked(clock_.now());
+}
+
+// A window manager may ignore a request for the keyboard, above all while a mouse button is
+// held on a frame, and the game learns of no release there. So when a look is due the game
+// looks where the keyboard is and asks again for the wanted window if it should.
+void SdlBackend::followKeyboardHandOver() {
+    const Micros now = clock_.now();
+    const std::optional<Micros> look = handOver_.nextLook();
+    if (!look || now < *look) {
+        return;
+    }
+    FormWindow* wanted = windowWithId(focusedWindow_);
+    if (!wanted) {
+        handOver_.end();
+        return;
+    }
+    if (handOver_.askAgain(now, keyboardSeen())) {
+        wanted->activate();
+    }
+}
+
+// SDL reports the buttons held from the X server, also while a window manager holds the
+// pointer for a press or a move on its frame, when the game's windows get no mouse events.
+KeyboardSeen SdlBackend::keyboardSeen() const {
+    SDL_Window* holder = SDL_GetKeyboardFocus();
+    const Uint32 holderId = holder ? SDL_GetWindowID(holder) : 0;
+    return KeyboardSeen{holderId == focusedWindow_, windowWithId(holderId) != nullptr,
+                        SDL_GetGlobalMouseState(nullptr, nullptr) != 0};
 }
 
 // Text input runs while the input form takes composed text, and the input method opens its

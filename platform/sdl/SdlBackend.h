@@ -5,6 +5,7 @@
 #include "platform/CompositionEcho.h"
 #include "platform/sdl/CursorCache.h"
 #include "platform/sdl/FormWindow.h"
+#include "platform/sdl/KeyboardHandOver.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/SteadyClock.h"
@@ -46,6 +47,9 @@ private:
     FormWindow* windowWithId(Uint32 windowId) const;
     void showForms(App& app);
     void focusInputForm(const App& app);
+    void askForKeyboard(FormWindow& window);
+    void followKeyboardHandOver();
+    KeyboardSeen keyboardSeen() const;
     void updateTextInput(const App& app);
     void updateCursor(App& app);
 
@@ -58,9 +62,10 @@ private:
     std::map<FormId, std::unique_ptr<FormWindow>> windows_;
     std::deque<InputEvent> pending_;
     Uint32 focusedWindow_ = 0;
-    // Set while the window asked for the keyboard has not had it yet: a window that is not yet
-    // on screen cannot take it, so it asks again once the window shows.
-    bool focusPending_ = false;
+    // Watched while the window asked for the keyboard has not had it yet: a window that is not
+    // yet on screen cannot take it, so it asks again once the window shows, and a window manager
+    // may ignore the request, so it asks again once that window manager can act on it.
+    KeyboardHandOver handOver_;
     bool textInput_ = false;
     // The area last handed to the input method, while text input runs.
     std::optional<Rect> textInputArea_;
