@@ -65,7 +65,10 @@ start_x_server() {
     local number
     for number in $(seq 90 140); do
         [ -e "/tmp/.X$number-lock" ] && continue
-        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb-$number.log" 2>&1 &
+        # Without -noreset the server starts afresh each time its last client leaves, as the
+        # first look at it does, and a window manager or game connecting in that moment is
+        # refused; a busy machine makes that moment long.
+        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb-$number.log" 2>&1 &
         XVFB_PID=$!
         local deadline=$((SECONDS + 5))
         while is_running "$XVFB_PID" && [ "$SECONDS" -lt "$deadline" ]; do
