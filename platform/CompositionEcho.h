@@ -21,6 +21,8 @@ class CompositionEcho {
 public:
     // The input method shows this text as being composed; empty when it shows none.
     void composing(std::u32string_view text);
+    // What the input method shows as being composed now.
+    const std::u32string& composing() const { return composing_; }
 
     // The screen took the text being composed in and told the input method to drop it.
     void discarded();

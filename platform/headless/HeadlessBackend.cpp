@@ -2,7 +2,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include <stdexcept>
-#include <utility>
+#include <string>
 
 namespace platform {
 
@@ -19,8 +19,7 @@ std::optional<InputEvent> HeadlessBackend::pollEvent() {
 
 void HeadlessBackend::post(InputEvent event) {
     if (const auto* composition = std::get_if<CompositionEvent>(&event)) {
-        composing_ = composition->text;
-        echo_.composing(composing_);
+        echo_.composing(composition->text);
     }
     events_.push_back(std::move(event));
 }
@@ -36,8 +35,8 @@ void HeadlessBackend::commit(std::u32string_view text) {
 
 void HeadlessBackend::discardComposition() {
     ++compositionsDiscarded_;
+    const std::u32string dropped = echo_.composing();
     echo_.discarded();
-    const std::u32string dropped = std::exchange(composing_, {});
     if (commitsOnReset_ && !dropped.empty()) {
         commit(dropped);
     }

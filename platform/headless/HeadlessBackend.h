@@ -8,7 +8,6 @@
 
 #include <deque>
 #include <functional>
-#include <string>
 #include <string_view>
 
 namespace platform {
@@ -51,8 +50,6 @@ private:
     std::function<void(std::optional<Micros>)> idle_;
     int compositionsDiscarded_ = 0;
     bool commitsOnReset_ = false;
-    // What the input method shows as being composed.
-    std::u32string composing_;
     CompositionEcho echo_;
 };
 
