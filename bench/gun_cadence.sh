@@ -3,7 +3,7 @@
 # perfect reader, with the figures printed at the end.
 # Usage: bench/gun_cadence.sh BUILD_FOLDER
 set -euo pipefail
-build=$(cd "${1:-build/test}" && pwd)
+build=$(cd "${1:-build/ci}" && pwd)
 for number in $(seq 150 199); do
     [ -e "/tmp/.X$number-lock" ] || break
 done

@@ -28,8 +28,10 @@ void HeadlessBackend::commit(std::u32string_view text) {
     if (echo_.isEcho(text)) {
         return;
     }
+    // Each event is made in its place in the queue: nothing is moved, not even an empty
+    // composition's text.
     for (char32_t character : text) {
-        events_.push_back(KeyPressEvent{character});
+        events_.emplace_back(std::in_place_type<KeyPressEvent>, character);
     }
 }
 

@@ -18,17 +18,22 @@ std::optional<std::string> x11ErrorReport(const X11Error& error) {
     if (error.code == BadWindow || error.code == BadDrawable) {
         return std::nullopt;
     }
+    std::string line = "X error " + error.text + " on request " + std::to_string(error.request);
     // The requests of extensions are told apart by their minor number only.
-    std::string request = std::to_string(error.request);
     if (error.requestName.empty()) {
-        request += "." + std::to_string(error.minorRequest);
+        line += '.';
+        line += std::to_string(error.minorRequest);
     } else {
-        request += " (" + error.requestName + ")";
+        line += " (";
+        line += error.requestName;
+        line += ')';
     }
     char resource[24];
     std::snprintf(resource, sizeof resource, "0x%lx", error.resource);
-    return "X error " + error.text + " on request " + request + " about " + resource +
-           "; the game goes on";
+    line += " about ";
+    line += resource;
+    line += "; the game goes on";
+    return line;
 }
 
 namespace {
