@@ -50,7 +50,14 @@ FormWindow::FormWindow(const WindowLook& look, const FormWindow* owner) : look_(
     if (owner) {
         setModalOwner(window_.get(), owner->window_.get());
     }
-    markWindowAsNewest(window_.get());
+}
+
+void FormWindow::show(bool withKeyboard) {
+    markWindowTakesKeyboard(window_.get(), withKeyboard);
+    SDL_ShowWindow(window_.get());
+    if (!withKeyboard) {
+        askForAttention(window_.get());
+    }
 }
 
 void FormWindow::update(const WindowLook& look) {

@@ -10,17 +10,19 @@ namespace platform {
 class FormWindow {
 public:
     // Creates the window hidden, already at its final place so that it never shows up
-    // elsewhere first, with the frame its form asks for, above the owner's window when it has
-    // one, and marked to take the keyboard when it shows. Throws std::runtime_error when SDL
-    // cannot make it.
+    // elsewhere first, with the frame its form asks for, and above the owner's window when it
+    // has one. Throws std::runtime_error when SDL cannot make it.
     FormWindow(const WindowLook& look, const FormWindow* owner);
 
     Uint32 id() const { return SDL_GetWindowID(window_.get()); }
+    SDL_Window* sdlWindow() const { return window_.get(); }
 
     // Moves, resizes, re-titles and re-decorates the window where the form has changed.
     void update(const WindowLook& look);
 
-    void show() { SDL_ShowWindow(window_.get()); }
+    // Shows the window, taking the keyboard as it appears, or else leaving the keyboard where
+    // it is and calling for the user's attention.
+    void show(bool withKeyboard);
 
     // Puts the form's pixels on screen.
     void draw(const Canvas& canvas);

@@ -7,12 +7,14 @@
 #include "platform/Utf8.h"
 #include "platform/sdl/EventTranslation.h"
 #include "platform/sdl/WaitTimeout.h"
+#include "platform/sdl/X11Focus.h"
 #include "platform/sdl/X11InputMethodFocus.h"
 
 #include <algorithm>
 #include <chrono>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -118,7 +120,17 @@ void SdlBackend::notice(const SDL_Event& event) {
             }
         }
         break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // Only a window that stays open tells that the keyboard went elsewhere: a window the
+        // game closes reports its loss too, but by then its id names no window of the game.
+        if (windowWithId(event.window.windowID)) {
+            keyboardLeftGame_ = true;
+        }
+        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (windowWithId(event.window.windowID)) {
+            keyboardLeftGame_ = false;
+        }
         if (event.window.windowID == focusedWindow_) {
             handOver_.end();
         } else if (FormWindow* wanted = windowWithId(focusedWindow_);
@@ -194,7 +206,9 @@ void SdlBackend::showForms(App& app) {
             const auto owner = look.owner ? windows_.find(*look.owner) : windows_.end();
             auto window = std::make_unique<FormWindow>(
                 look, owner == windows_.end() ? nullptr : owner->second.get());
-            window->show();
+            // Asked before the windows that go below close, which may send the keyboard
+            // elsewhere.
+            window->show(mayTakeKeyboard());
             window->draw(form->render());
             windows_.emplace(form->id(), std::move(window));
             continue;
@@ -227,8 +241,29 @@ void SdlBackend::focusInputForm(const App& app) {
 }
 
 void SdlBackend::askForKeyboard(FormWindow& window) {
+    if (!mayTakeKeyboard()) {
+        handOver_.end();
+        return;
+    }
     window.activate();
     handOver_.asked(clock_.now());
+}
+
+// A new screen takes the keyboard while it is in one of the game's windows or nobody holds it.
+// Once the child has gone to another program, the keyboard stays there, as it does for any
+// program in the background, and the screen calls for attention instead: keys typed for the
+// other program must not land in the game. The game's request would win there, because it
+// carries a time later than the child's last input anywhere. When the child comes back to any
+// of the game's windows, the screen that takes input gets the keyboard.
+bool SdlBackend::mayTakeKeyboard() const {
+    if (!keyboardLeftGame_) {
+        return true;
+    }
+    std::vector<SDL_Window*> gameWindows;
+    for (const auto& [form, window] : windows_) {
+        gameWindows.push_back(window->sdlWindow());
+    }
+    return keyboardPlace(gameWindows) != KeyboardPlace::WithAnotherProgram;
 }
 
 // A window manager may ignore a request for the keyboard, above all while a mouse button is

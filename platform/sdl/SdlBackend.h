@@ -48,6 +48,7 @@ private:
     void showForms(App& app);
     void focusInputForm(const App& app);
     void askForKeyboard(FormWindow& window);
+    bool mayTakeKeyboard() const;
     void followKeyboardHandOver();
     KeyboardSeen keyboardSeen() const;
     void updateTextInput(const App& app);
@@ -62,6 +63,9 @@ private:
     std::map<FormId, std::unique_ptr<FormWindow>> windows_;
     std::deque<InputEvent> pending_;
     Uint32 focusedWindow_ = 0;
+    // The keyboard left a window of the game that is still open, and no window of the game has
+    // had it since: the child may have gone to another program.
+    bool keyboardLeftGame_ = false;
     // Watched while the window asked for the keyboard has not had it yet: a window that is not
     // yet on screen cannot take it, so it asks again once the window shows, and a window manager
     // may ignore the request, so it asks again once that window manager can act on it.

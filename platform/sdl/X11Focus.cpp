@@ -1,8 +1,11 @@
-// _NET_WM_USER_TIME and _NET_ACTIVE_WINDOW, with a time read fresh from the X server.
+// The window manager's active window, _NET_WM_USER_TIME and _NET_ACTIVE_WINDOW with a time read
+// fresh from the X server, and _NET_WM_STATE's call for attention.
 #include "platform/sdl/X11Focus.h"
 
 #include "platform/sdl/X11Handle.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace platform {
@@ -11,6 +14,21 @@ namespace {
 
 // The source of an activation request: an application asking for one of its own windows.
 constexpr long kFromApplication = 1;
+// A change of a window's state that adds the state named.
+constexpr long kAddState = 1;
+
+// A request about the window, sent to the window manager through the root window.
+void sendToWindowManager(const X11Handle& x, Atom message, std::initializer_list<long> data) {
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = x.window;
+    request.xclient.message_type = message;
+    request.xclient.format = 32;
+    std::copy(data.begin(), data.end(), request.xclient.data.l);
+    XSendEvent(x.display, DefaultRootWindow(x.display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XFlush(x.display);
+}
 
 // The property change that a time is read from.
 struct StampedChange {
@@ -48,19 +66,52 @@ std::optional<Time> serverTimeNow(const X11Handle& x) {
 
 } // namespace
 
-void markWindowAsNewest(SDL_Window* window) {
+KeyboardPlace keyboardPlace(const std::vector<SDL_Window*>& gameWindows) {
+    if (gameWindows.empty()) {
+        return KeyboardPlace::Unknown;
+    }
+    const std::optional<X11Handle> x = x11HandleOf(gameWindows.front());
+    if (!x || !windowManagerRuns(x->display)) {
+        return KeyboardPlace::Unknown;
+    }
+    const std::vector<unsigned long> active =
+        readProperty32(x->display, DefaultRootWindow(x->display),
+                       atom(x->display, "_NET_ACTIVE_WINDOW"), XA_WINDOW);
+    if (active.empty() || active.front() == None) {
+        return KeyboardPlace::Nobody;
+    }
+    for (SDL_Window* window : gameWindows) {
+        const std::optional<X11Handle> own = x11HandleOf(window);
+        if (own && own->window == active.front()) {
+            return KeyboardPlace::InGame;
+        }
+    }
+    return KeyboardPlace::WithAnotherProgram;
+}
+
+void markWindowTakesKeyboard(SDL_Window* window, bool takes) {
     const std::optional<X11Handle> x = x11HandleOf(window);
     if (!x) {
         return;
     }
-    const std::optional<Time> now = serverTimeNow(*x);
-    if (!now) {
+    const std::optional<Time> time = takes ? serverTimeNow(*x) : Time{0};
+    if (!time) {
         return;
     }
-    const long value = static_cast<long>(*now);
+    const long value = static_cast<long>(*time);
     XChangeProperty(x->display, x->window, atom(x->display, "_NET_WM_USER_TIME"), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&value), 1);
     XFlush(x->display);
+}
+
+void askForAttention(SDL_Window* window) {
+    const std::optional<X11Handle> x = x11HandleOf(window);
+    if (!x || !windowManagerRuns(x->display)) {
+        return;
+    }
+    const Atom demandsAttention = atom(x->display, "_NET_WM_STATE_DEMANDS_ATTENTION");
+    sendToWindowManager(*x, atom(x->display, "_NET_WM_STATE"),
+                        {kAddState, static_cast<long>(demandsAttention)});
 }
 
 void activateWindow(SDL_Window* window) {
@@ -74,16 +125,8 @@ void activateWindow(SDL_Window* window) {
     if (!now) {
         return;
     }
-    XEvent request{};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = x->window;
-    request.xclient.message_type = atom(x->display, "_NET_ACTIVE_WINDOW");
-    request.xclient.format = 32;
-    request.xclient.data.l[0] = kFromApplication;
-    request.xclient.data.l[1] = static_cast<long>(*now);
-    XSendEvent(x->display, DefaultRootWindow(x->display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &request);
-    XFlush(x->display);
+    sendToWindowManager(*x, atom(x->display, "_NET_ACTIVE_WINDOW"),
+                        {kFromApplication, static_cast<long>(*now)});
 }
 
 } // namespace platform
