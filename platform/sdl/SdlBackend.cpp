@@ -20,10 +20,6 @@ namespace platform {
 
 namespace {
 
-// How long what an input method sends may wait at most before the game takes it in: well under
-// the time between two keys of a fast typist, and few wake-ups while a name is entered.
-constexpr Micros kInputMethodLookInterval = millis(20);
-
 std::optional<Micros> earliest(std::optional<Micros> a, std::optional<Micros> b) {
     if (!a || !b) {
         return a ? a : b;
@@ -82,14 +78,10 @@ void SdlBackend::waitForEvent(std::optional<Micros> deadline) {
     if (!pending_.empty()) {
         return;
     }
-    // The loop wakes for the next look at a watched hand-over of the keyboard. It also looks
-    // regularly while text input runs: SDL sleeps on the X connection alone, but an input method
-    // answers on a connection of its own, and what it sends after the last key (the text being
-    // composed, say) would otherwise wait unseen for the next X event.
+    // The loop wakes for the next look at a watched hand-over of the keyboard, and for the next
+    // look at what the input method sent while an answer of it may be due.
     std::optional<Micros> wake = earliest(deadline, handOver_.nextLook());
-    if (textInput_) {
-        wake = earliest(wake, clock_.now() + kInputMethodLookInterval);
-    }
+    wake = earliest(wake, inputMethod_.nextLook(clock_.now()));
     const WaitPlan plan = planWait(clock_.now(), wake);
     if (plan.eventMilliseconds != 0 && SDL_WaitEventTimeout(nullptr, plan.eventMilliseconds)) {
         return;
@@ -103,6 +95,9 @@ void SdlBackend::waitForEvent(std::optional<Micros> deadline) {
 
 // What SDL events mean to the windows themselves, beside any input they carry.
 void SdlBackend::notice(const SDL_Event& event) {
+    if (textInput_ && inputMethodMayAnswer(event)) {
+        inputMethod_.answerMayCome(clock_.now());
+    }
     if (event.type == SDL_MOUSEMOTION) {
         pointer_ = PointerPlace{event.motion.windowID, event.motion.x, event.motion.y};
         return;
@@ -295,17 +290,22 @@ KeyboardSeen SdlBackend::keyboardSeen() const {
 }
 
 // Text input runs while the input form takes composed text, and the input method opens its
-// conversion list just below the area where that form's text goes.
+// conversion list just below the area where that form's text goes. Meanwhile the X server's own
+// events come too, so that the keys the input method takes are seen.
 void SdlBackend::updateTextInput(const App& app) {
     const Form* input = app.inputForm();
     const bool wanted = input && input->takesComposedText();
     if (wanted != textInput_) {
         if (wanted) {
             SDL_StartTextInput();
+            SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+            inputMethod_.answerMayCome(clock_.now());
         } else {
             SDL_StopTextInput();
+            SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
             textInputArea_.reset();
             echo_ = {};
+            inputMethod_ = {};
         }
         textInput_ = wanted;
     }
@@ -333,6 +333,7 @@ void SdlBackend::discardComposition() {
     echo_.discarded();
     SDL_StopTextInput();
     SDL_StartTextInput();
+    inputMethod_.answerMayCome(clock_.now());
     if (SDL_Window* focused = SDL_GetKeyboardFocus()) {
         replayKeyboardFocus(focused);
     }

@@ -5,6 +5,7 @@
 #include "platform/CompositionEcho.h"
 #include "platform/sdl/CursorCache.h"
 #include "platform/sdl/FormWindow.h"
+#include "platform/sdl/InputMethodWatch.h"
 #include "platform/sdl/KeyboardHandOver.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlSound.h"
@@ -76,6 +77,8 @@ private:
     // What the input method composes and commits while text input runs, followed so that the
     // copy of a dropped composition is not typed a second time.
     CompositionEcho echo_;
+    // When an answer of the input method may be due, while text input runs.
+    InputMethodWatch inputMethod_;
     std::optional<PointerPlace> pointer_;
     SDL_Cursor* cursor_ = nullptr;
 };

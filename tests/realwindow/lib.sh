@@ -350,14 +350,26 @@ leave_play_field() {
 # Starts the game with a stored best score of 0, so that the title's "おわり" is a new record
 # for the 300 points, and clicks it; the name entry's window lands in ENTRY.
 open_name_entry() {
+    open_title_before_a_record
+    leave_title_for_name_entry
+}
+
+# Starts the game with a stored best score of 0 and waits for the title to take the keyboard;
+# its window lands in TITLE.
+open_title_before_a_record() {
     make_program_folder
     store_best_score 0
     start_game
     await_window 30 'ピコメトロン' || fail "no title window appeared"
-    local title=$WINDOW
-    until_true 15 has_focus "$title" || fail "the title did not get the keyboard"
+    TITLE=$WINDOW
+    until_true 15 has_focus "$TITLE" || fail "the title did not get the keyboard"
+}
+
+# Clicks the title's "おわり", which opens the name entry for the new record; the name entry's
+# window lands in ENTRY.
+leave_title_for_name_entry() {
     # "おわり" lies at 375,6 to 455,32 in the title's inner area.
-    click_at "$title" 415 19
+    click_at "$TITLE" 415 19
     until_true 15 name_entry_is_alone || fail "the name entry did not take the title's place"
 }
 
