@@ -6,7 +6,7 @@
 # With a second argument that input method runs as well (IBus with Anthy, IBus with Mozc, or
 # fcitx5 with Anthy), as the real-window checks start it.
 realwindow="$(dirname "$0")/../tests/realwindow"
-source "$realwindow/lib.sh" "${1:-build/test}"
+source "$realwindow/lib.sh" "${1:-build/ci}"
 source "$realwindow/input_method.sh"
 need xdotool xwininfo
 
