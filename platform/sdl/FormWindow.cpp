@@ -48,14 +48,23 @@ FormWindow::FormWindow(const WindowLook& look, const FormWindow* owner) : look_(
     setIcon(look.icon);
     setFrameHints(window_.get(), look.bordered, look.closable);
     if (owner) {
-        setModalOwner(window_.get(), owner->window_.get());
+        setOwner(window_.get(), owner->window_.get());
+        dialog_ = true;
     }
 }
 
+// xfwm4 gives the keyboard to every window that shows modal, whatever it is told, so a dialog
+// that must open without the keyboard becomes modal only once it shows.
 void FormWindow::show(bool withKeyboard) {
     markWindowTakesKeyboard(window_.get(), withKeyboard);
+    if (dialog_ && withKeyboard) {
+        makeModal(window_.get());
+    }
     SDL_ShowWindow(window_.get());
     if (!withKeyboard) {
+        if (dialog_) {
+            makeModal(window_.get());
+        }
         askForAttention(window_.get());
     }
 }

@@ -42,6 +42,8 @@ private:
     RendererHandle renderer_;
     TextureHandle texture_;
     WindowLook look_;
+    // A modal dialog of its owner's window.
+    bool dialog_ = false;
     bool exposed_ = false;
 };
 

@@ -4,8 +4,6 @@
 
 #include "platform/sdl/X11Handle.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <optional>
 
 namespace platform {
@@ -14,21 +12,6 @@ namespace {
 
 // The source of an activation request: an application asking for one of its own windows.
 constexpr long kFromApplication = 1;
-// A change of a window's state that adds the state named.
-constexpr long kAddState = 1;
-
-// A request about the window, sent to the window manager through the root window.
-void sendToWindowManager(const X11Handle& x, Atom message, std::initializer_list<long> data) {
-    XEvent request{};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = x.window;
-    request.xclient.message_type = message;
-    request.xclient.format = 32;
-    std::copy(data.begin(), data.end(), request.xclient.data.l);
-    XSendEvent(x.display, DefaultRootWindow(x.display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &request);
-    XFlush(x.display);
-}
 
 // The property change that a time is read from.
 struct StampedChange {
@@ -109,9 +92,7 @@ void askForAttention(SDL_Window* window) {
     if (!x || !windowManagerRuns(x->display)) {
         return;
     }
-    const Atom demandsAttention = atom(x->display, "_NET_WM_STATE_DEMANDS_ATTENTION");
-    sendToWindowManager(*x, atom(x->display, "_NET_WM_STATE"),
-                        {kAddState, static_cast<long>(demandsAttention)});
+    addWindowState(*x, atom(x->display, "_NET_WM_STATE_DEMANDS_ATTENTION"), true);
 }
 
 void activateWindow(SDL_Window* window) {

@@ -26,8 +26,8 @@ KeyboardPlace keyboardPlace(const std::vector<SDL_Window*>& gameWindows);
 // carries the time 0, which asks the window manager to show it without the keyboard.
 void markWindowTakesKeyboard(SDL_Window* window, bool takes);
 
-// Asks the window manager to show that the window wants the user's attention, until the user
-// comes to it.
+// Asks the window manager to show that the shown window wants the user's attention, until the
+// user comes to it.
 void askForAttention(SDL_Window* window);
 
 // Brings the window forward with the keyboard. Under a window manager this asks it to activate

@@ -6,7 +6,6 @@
 #include <X11/Xutil.h>
 
 #include <array>
-#include <vector>
 
 namespace platform {
 
@@ -46,16 +45,6 @@ void useStaticGravity(const X11Handle& x) {
     XFree(hints);
 }
 
-// Adds a state to the _NET_WM_STATE a window starts with, keeping the states SDL set there.
-void addInitialState(const X11Handle& x, Atom added) {
-    const Atom property = atom(x.display, "_NET_WM_STATE");
-    std::vector<unsigned long> states = readProperty32(x.display, x.window, property, XA_ATOM);
-    states.push_back(added);
-    XChangeProperty(x.display, x.window, property, XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(states.data()),
-                    static_cast<int>(states.size()));
-}
-
 } // namespace
 
 void setFrameHints(SDL_Window* window, bool titleBar, bool closable) {
@@ -68,7 +57,7 @@ void setFrameHints(SDL_Window* window, bool titleBar, bool closable) {
     XFlush(x->display);
 }
 
-void setModalOwner(SDL_Window* window, SDL_Window* owner) {
+void setOwner(SDL_Window* window, SDL_Window* owner) {
     const std::optional<X11Handle> x = x11HandleOf(window);
     const std::optional<X11Handle> ownerX = x11HandleOf(owner);
     if (!x || !ownerX) {
@@ -78,8 +67,14 @@ void setModalOwner(SDL_Window* window, SDL_Window* owner) {
     const Atom dialog = atom(x->display, "_NET_WM_WINDOW_TYPE_DIALOG");
     XChangeProperty(x->display, x->window, atom(x->display, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&dialog), 1);
-    addInitialState(*x, atom(x->display, "_NET_WM_STATE_MODAL"));
     XFlush(x->display);
+}
+
+void makeModal(SDL_Window* window) {
+    if (const std::optional<X11Handle> x = x11HandleOf(window)) {
+        addWindowState(*x, atom(x->display, "_NET_WM_STATE_MODAL"),
+                       (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0);
+    }
 }
 
 void moveInnerArea(SDL_Window* window, int x, int y) {

@@ -11,9 +11,13 @@ namespace platform {
 // frame or not, so that screens line up as they are laid out.
 void setFrameHints(SDL_Window* window, bool titleBar, bool closable);
 
-// Makes the window a modal dialog of its owner: the window manager keeps it above the owner,
-// and brings it forward with the keyboard when the owner is chosen. Set before the window shows.
-void setModalOwner(SDL_Window* window, SDL_Window* owner);
+// Makes the window a dialog of its owner, which the window manager keeps above the owner. Set
+// before the window shows.
+void setOwner(SDL_Window* window, SDL_Window* owner);
+
+// Makes a dialog modal: the window manager brings it forward with the keyboard when its owner is
+// chosen. Before or after the window shows.
+void makeModal(SDL_Window* window);
 
 // Moves the window's inner area to the place, whatever frame the window manager gives it.
 void moveInnerArea(SDL_Window* window, int x, int y);

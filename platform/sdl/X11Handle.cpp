@@ -1,5 +1,8 @@
-// Finds the display and window behind an SDL window, and whether a window manager runs there.
+// Finds the display and window behind an SDL window, whether a window manager runs there, and
+// speaks to it.
 #include "platform/sdl/X11Handle.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -42,6 +45,34 @@ bool windowManagerRuns(Display* display) {
     return !readProperty32(display, DefaultRootWindow(display),
                            atom(display, "_NET_SUPPORTING_WM_CHECK"), XA_WINDOW)
                 .empty();
+}
+
+void sendToWindowManager(const X11Handle& x, Atom message, std::initializer_list<long> data) {
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = x.window;
+    request.xclient.message_type = message;
+    request.xclient.format = 32;
+    std::copy(data.begin(), data.end(), request.xclient.data.l);
+    XSendEvent(x.display, DefaultRootWindow(x.display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XFlush(x.display);
+}
+
+void addWindowState(const X11Handle& x, Atom state, bool shown) {
+    const Atom property = atom(x.display, "_NET_WM_STATE");
+    if (shown) {
+        // A request that adds the state named.
+        constexpr long kAddState = 1;
+        sendToWindowManager(x, property, {kAddState, static_cast<long>(state)});
+        return;
+    }
+    std::vector<unsigned long> states = readProperty32(x.display, x.window, property, XA_ATOM);
+    states.push_back(state);
+    XChangeProperty(x.display, x.window, property, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(states.data()),
+                    static_cast<int>(states.size()));
+    XFlush(x.display);
 }
 
 } // namespace platform

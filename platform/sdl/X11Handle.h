@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -25,5 +26,12 @@ std::vector<unsigned long> readProperty32(Display* display, Window window, Atom 
 
 // Whether a window manager runs on the display, as the EWMH check window on the root tells.
 bool windowManagerRuns(Display* display);
+
+// Sends the window manager a request about the window, through the root window.
+void sendToWindowManager(const X11Handle& x, Atom message, std::initializer_list<long> data);
+
+// Adds a state to the window's _NET_WM_STATE: to the states it starts with, keeping those SDL set
+// there, while it is not shown; by a request to the window manager once it is.
+void addWindowState(const X11Handle& x, Atom state, bool shown);
 
 } // namespace platform

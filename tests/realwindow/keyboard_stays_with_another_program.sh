@@ -14,8 +14,8 @@ need xdotool xwininfo xprop xlogo wmctrl import convert
 
 start_x_server
 # xlogo, open before the game, lies partly under the play field, where the game-over screen will
-# open, as a program a child goes to covers part of the game; its lower part stays in view, and
-# the play field's top left corner stays clear of it.
+# open, as a program a child goes to covers part of the game; its lower part stays in view, above
+# where a window manager may put a task bar, and the play field's top left corner stays clear.
 xlogo -geometry 400x360+300+400 >"$WORK/xlogo.log" 2>&1 &
 STARTED_PIDS+=("$!")
 xlogo_shown() {
@@ -33,7 +33,7 @@ if [ "${2:-}" = switch ]; then
     wmctrl -i -a "$XLOGO"
 else
     going_there="a click on xlogo"
-    click_at "$XLOGO" 200 320
+    click_at "$XLOGO" 200 280
 fi
 until_true 10 has_focus "$XLOGO" || fail "xlogo did not take the keyboard after $going_there"
 
