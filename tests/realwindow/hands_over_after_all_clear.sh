@@ -12,14 +12,27 @@ source "$(dirname "$0")/playing.sh"
 need xdotool xwininfo import convert iconv
 
 start_x_server
-make_program_folder
-store_best_score 0
-start_game
 
-open_play_field_by_keyboard F10 'ウルトラ'
-# One game only: with the stored best score 0, the game-over screen of a landing would ask for
-# a name first.
-shoot_invaders "$FIELD" 4 10 1
+# One game of ウルトラ from a fresh start, cleared or lost: with the stored best score 0, the
+# game-over screen of a landing would ask for a name first, so a lost game is not played again.
+clear_ultra_from_the_start() {
+    make_program_folder
+    store_best_score 0
+    start_game
+    open_play_field_by_keyboard F10 'ウルトラ'
+    clear_stage "$FIELD" 4 10
+}
+
+# An invader that lands before the check could shoot it shows a machine too slow for the check:
+# the game is ended and started afresh, up to three times.
+for attempt in 1 2 3; do
+    clear_ultra_from_the_start && break
+    [ "$attempt" != 3 ] ||
+        lost_race "an invader landed before the check could shoot it down (games played: 3)"
+    echo "an invader landed before the check could shoot it down; the game starts afresh"
+    kill "$GAME_PID"
+    wait_for_exit "$GAME_PID" 15
+done
 await_keyboard_screen "the all-clear screen" 'rgb(0,255,255)' "$FIELD"
 all_clear=$WINDOW
 xdotool key Return
