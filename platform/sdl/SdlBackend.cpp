@@ -111,21 +111,15 @@ void SdlBackend::notice(const SDL_Event& event) {
         if (FormWindow* window = windowWithId(event.window.windowID)) {
             window->markExposed();
             if (handOver_.watching() && window->id() == focusedWindow_) {
-                window->activate();
+                requestKeyboard(*window);
             }
         }
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        // Only a window that stays open tells that the keyboard went elsewhere: a window the
-        // game closes reports its loss too, but by then its id names no window of the game.
-        if (windowWithId(event.window.windowID)) {
-            keyboardLeftGame_ = true;
-        }
+        followKeyboard(event.window);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        if (windowWithId(event.window.windowID)) {
-            keyboardLeftGame_ = false;
-        }
+        followKeyboard(event.window);
         if (event.window.windowID == focusedWindow_) {
             handOver_.end();
         } else if (FormWindow* wanted = windowWithId(focusedWindow_);
@@ -236,12 +230,52 @@ void SdlBackend::focusInputForm(const App& app) {
 }
 
 void SdlBackend::askForKeyboard(FormWindow& window) {
+    if (requestKeyboard(window)) {
+        handOver_.asked(clock_.now());
+    }
+}
+
+// Every request of the game for the keyboard goes through here. Once the child has gone to
+// another program, none is sent and the watch of the hand-over ends.
+bool SdlBackend::requestKeyboard(FormWindow& window) {
     if (!mayTakeKeyboard()) {
         handOver_.end();
-        return;
+        return false;
     }
     window.activate();
-    handOver_.asked(clock_.now());
+    return true;
+}
+
+// Only a window that stays open tells that the keyboard went elsewhere: a window the game closes
+// reports its loss too, but by then its id names no window of the game.
+void SdlBackend::followKeyboard(const SDL_WindowEvent& event) {
+    if (!windowWithId(event.windowID)) {
+        return;
+    }
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        keyboardLeftGame_ = true;
+    } else if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        keyboardLeftGame_ = false;
+    }
+}
+
+// The child may have gone to another program a moment ago, while the game drew a new screen or
+// handled the events read before the news: the focus changes waiting in SDL's queue, and then
+// those the X server has sent that SDL has not read yet, count as well. All stay where they
+// are, to be read in their turn, so no key is read earlier than the loop would read it.
+void SdlBackend::followWaitingKeyboardChanges() {
+    const int waiting = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    if (waiting > 0) {
+        std::vector<SDL_Event> events(static_cast<std::size_t>(waiting));
+        const int read =
+            SDL_PeepEvents(events.data(), waiting, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+        for (int index = 0; index < read; ++index) {
+            followKeyboard(events[static_cast<std::size_t>(index)].window);
+        }
+    }
+    if (const std::optional<bool> left = waitingKeyboardNews(sdlWindows())) {
+        keyboardLeftGame_ = *left;
+    }
 }
 
 // A new screen takes the keyboard while it is in one of the game's windows or nobody holds it.
@@ -250,15 +284,20 @@ void SdlBackend::askForKeyboard(FormWindow& window) {
 // other program must not land in the game. The game's request would win there, because it
 // carries a time later than the child's last input anywhere. When the child comes back to any
 // of the game's windows, the screen that takes input gets the keyboard.
-bool SdlBackend::mayTakeKeyboard() const {
+bool SdlBackend::mayTakeKeyboard() {
+    followWaitingKeyboardChanges();
     if (!keyboardLeftGame_) {
         return true;
     }
+    return keyboardPlace(sdlWindows()) != KeyboardPlace::WithAnotherProgram;
+}
+
+std::vector<SDL_Window*> SdlBackend::sdlWindows() const {
     std::vector<SDL_Window*> gameWindows;
     for (const auto& [form, window] : windows_) {
         gameWindows.push_back(window->sdlWindow());
     }
-    return keyboardPlace(gameWindows) != KeyboardPlace::WithAnotherProgram;
+    return gameWindows;
 }
 
 // A window manager may ignore a request for the keyboard, above all while a mouse button is
@@ -276,7 +315,7 @@ void SdlBackend::followKeyboardHandOver() {
         return;
     }
     if (handOver_.askAgain(now, keyboardSeen())) {
-        wanted->activate();
+        requestKeyboard(*wanted);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -49,7 +50,11 @@ private:
     void showForms(App& app);
     void focusInputForm(const App& app);
     void askForKeyboard(FormWindow& window);
-    bool mayTakeKeyboard() const;
+    bool requestKeyboard(FormWindow& window);
+    void followKeyboard(const SDL_WindowEvent& event);
+    void followWaitingKeyboardChanges();
+    bool mayTakeKeyboard();
+    std::vector<SDL_Window*> sdlWindows() const;
     void followKeyboardHandOver();
     KeyboardSeen keyboardSeen() const;
     void updateTextInput(const App& app);

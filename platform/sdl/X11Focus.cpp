@@ -4,6 +4,7 @@
 
 #include "platform/sdl/X11Handle.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace platform {
@@ -47,7 +48,52 @@ std::optional<Time> serverTimeNow(const X11Handle& x) {
     return notice.xproperty.time;
 }
 
+// The game's windows, and the latest news about the keyboard seen for them.
+struct KeyboardNews {
+    std::vector<Window> windows;
+    std::optional<bool> left;
+};
+
+// Notes a change of the keyboard to or from one of the game's windows, counted as SDL counts
+// them: not the passing changes of a grab, nor those within a window or under the pointer.
+// Returns False for every event, so that all of them stay queued.
+Bool noteKeyboardNews(Display*, XEvent* event, XPointer argument) {
+    auto* news = reinterpret_cast<KeyboardNews*>(argument);
+    if (event->type != FocusIn && event->type != FocusOut) {
+        return False;
+    }
+    const XFocusChangeEvent& change = event->xfocus;
+    if (change.mode == NotifyGrab || change.mode == NotifyUngrab ||
+        change.detail == NotifyInferior || change.detail == NotifyPointer) {
+        return False;
+    }
+    if (std::find(news->windows.begin(), news->windows.end(), change.window) !=
+        news->windows.end()) {
+        news->left = event->type == FocusOut;
+    }
+    return False;
+}
+
 } // namespace
+
+std::optional<bool> waitingKeyboardNews(const std::vector<SDL_Window*>& gameWindows) {
+    KeyboardNews news;
+    Display* display = nullptr;
+    for (SDL_Window* window : gameWindows) {
+        if (const std::optional<X11Handle> x = x11HandleOf(window)) {
+            display = x->display;
+            news.windows.push_back(x->window);
+        }
+    }
+    if (!display) {
+        return std::nullopt;
+    }
+    // Xlib looks through its queue and then through what the server has sent since, each event
+    // once and in order, and removes none when the test finds no match.
+    XEvent unused;
+    XCheckIfEvent(display, &unused, noteKeyboardNews, reinterpret_cast<XPointer>(&news));
+    return news.left;
+}
 
 KeyboardPlace keyboardPlace(const std::vector<SDL_Window*>& gameWindows) {
     if (gameWindows.empty()) {

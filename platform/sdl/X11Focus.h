@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -20,6 +21,11 @@ enum class KeyboardPlace {
 
 // Asks the window manager which window is active, through any of the game's windows.
 KeyboardPlace keyboardPlace(const std::vector<SDL_Window*>& gameWindows);
+
+// What the X server has already said about the keyboard and the game's windows, in news that
+// SDL has not read yet: true when the latest is that it left one of them, false when it came to
+// one, nothing when no such news waits. The news stays queued for SDL.
+std::optional<bool> waitingKeyboardNews(const std::vector<SDL_Window*>& gameWindows);
 
 // Tells the window manager, before the window shows, whether it should take the keyboard as it
 // appears. To take it, the window comes after everything the user has done so far; otherwise it

@@ -27,6 +27,9 @@ make_program_folder
 start_game
 
 open_play_field_by_keyboard F10 'ウルトラ'
+# The child goes to xlogo once the stage runs, not in the instant its window opens, while the
+# game's own request for the keyboard may still be on its way to the window manager.
+sleep 1
 
 if [ "${2:-}" = switch ]; then
     going_there="a task switch to xlogo"
@@ -37,7 +40,13 @@ else
 fi
 until_true 10 has_focus "$XLOGO" || fail "xlogo did not take the keyboard after $going_there"
 
-until_true 40 window_shown '^$' "$FIELD" || fail "no screen opened after the invader's landing"
+# Until the invader lands nothing of the game takes the keyboard back.
+game_over_shown() {
+    has_focus "$XLOGO" ||
+        fail "after $going_there the game took the keyboard back: $(keyboard_holder) has it"
+    window_shown '^$' "$FIELD"
+}
+until_true 40 game_over_shown || fail "no screen opened after the invader's landing"
 GAME_OVER=$WINDOW
 
 # Keeps the keyboard with xlogo for the seconds given, looking ten times a second.
