@@ -263,7 +263,7 @@ void SdlBackend::followKeyboard(const SDL_WindowEvent& event) {
 // handled the events read before the news: the focus changes waiting in SDL's queue, and then
 // those the X server has sent that SDL has not read yet, count as well. All stay where they
 // are, to be read in their turn, so no key is read earlier than the loop would read it.
-void SdlBackend::followWaitingKeyboardChanges() {
+void SdlBackend::followWaitingKeyboardChanges(const std::vector<SDL_Window*>& gameWindows) {
     const int waiting = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
     if (waiting > 0) {
         std::vector<SDL_Event> events(static_cast<std::size_t>(waiting));
@@ -273,7 +273,7 @@ void SdlBackend::followWaitingKeyboardChanges() {
             followKeyboard(events[static_cast<std::size_t>(index)].window);
         }
     }
-    if (const std::optional<bool> left = waitingKeyboardNews(sdlWindows())) {
+    if (const std::optional<bool> left = waitingKeyboardNews(gameWindows)) {
         keyboardLeftGame_ = *left;
     }
 }
@@ -285,11 +285,12 @@ void SdlBackend::followWaitingKeyboardChanges() {
 // carries a time later than the child's last input anywhere. When the child comes back to any
 // of the game's windows, the screen that takes input gets the keyboard.
 bool SdlBackend::mayTakeKeyboard() {
-    followWaitingKeyboardChanges();
+    const std::vector<SDL_Window*> gameWindows = sdlWindows();
+    followWaitingKeyboardChanges(gameWindows);
     if (!keyboardLeftGame_) {
         return true;
     }
-    return keyboardPlace(sdlWindows()) != KeyboardPlace::WithAnotherProgram;
+    return keyboardPlace(gameWindows) != KeyboardPlace::WithAnotherProgram;
 }
 
 std::vector<SDL_Window*> SdlBackend::sdlWindows() const {

@@ -52,7 +52,7 @@ private:
     void askForKeyboard(FormWindow& window);
     bool requestKeyboard(FormWindow& window);
     void followKeyboard(const SDL_WindowEvent& event);
-    void followWaitingKeyboardChanges();
+    void followWaitingKeyboardChanges(const std::vector<SDL_Window*>& gameWindows);
     bool mayTakeKeyboard();
     std::vector<SDL_Window*> sdlWindows() const;
     void followKeyboardHandOver();

@@ -48,9 +48,31 @@ std::optional<Time> serverTimeNow(const X11Handle& x) {
     return notice.xproperty.time;
 }
 
+// The X windows behind the game's windows, on the display they share.
+struct GameWindowsOnX {
+    Display* display = nullptr;
+    std::vector<Window> windows;
+
+    bool contains(Window window) const {
+        return std::find(windows.begin(), windows.end(), window) != windows.end();
+    }
+};
+
+// No display when none of the windows lives on an X server.
+GameWindowsOnX x11WindowsOf(const std::vector<SDL_Window*>& gameWindows) {
+    GameWindowsOnX game;
+    for (SDL_Window* window : gameWindows) {
+        if (const std::optional<X11Handle> x = x11HandleOf(window)) {
+            game.display = x->display;
+            game.windows.push_back(x->window);
+        }
+    }
+    return game;
+}
+
 // The game's windows, and the latest news about the keyboard seen for them.
 struct KeyboardNews {
-    std::vector<Window> windows;
+    const GameWindowsOnX& game;
     std::optional<bool> left;
 };
 
@@ -67,8 +89,7 @@ Bool noteKeyboardNews(Display*, XEvent* event, XPointer argument) {
         change.detail == NotifyInferior || change.detail == NotifyPointer) {
         return False;
     }
-    if (std::find(news->windows.begin(), news->windows.end(), change.window) !=
-        news->windows.end()) {
+    if (news->game.contains(change.window)) {
         news->left = event->type == FocusOut;
     }
     return False;
@@ -77,45 +98,31 @@ Bool noteKeyboardNews(Display*, XEvent* event, XPointer argument) {
 } // namespace
 
 std::optional<bool> waitingKeyboardNews(const std::vector<SDL_Window*>& gameWindows) {
-    KeyboardNews news;
-    Display* display = nullptr;
-    for (SDL_Window* window : gameWindows) {
-        if (const std::optional<X11Handle> x = x11HandleOf(window)) {
-            display = x->display;
-            news.windows.push_back(x->window);
-        }
-    }
-    if (!display) {
+    const GameWindowsOnX game = x11WindowsOf(gameWindows);
+    if (!game.display) {
         return std::nullopt;
     }
+    KeyboardNews news{game, std::nullopt};
     // Xlib looks through its queue and then through what the server has sent since, each event
     // once and in order, and removes none when the test finds no match.
     XEvent unused;
-    XCheckIfEvent(display, &unused, noteKeyboardNews, reinterpret_cast<XPointer>(&news));
+    XCheckIfEvent(game.display, &unused, noteKeyboardNews, reinterpret_cast<XPointer>(&news));
     return news.left;
 }
 
 KeyboardPlace keyboardPlace(const std::vector<SDL_Window*>& gameWindows) {
-    if (gameWindows.empty()) {
-        return KeyboardPlace::Unknown;
-    }
-    const std::optional<X11Handle> x = x11HandleOf(gameWindows.front());
-    if (!x || !windowManagerRuns(x->display)) {
+    const GameWindowsOnX game = x11WindowsOf(gameWindows);
+    if (!game.display || !windowManagerRuns(game.display)) {
         return KeyboardPlace::Unknown;
     }
     const std::vector<unsigned long> active =
-        readProperty32(x->display, DefaultRootWindow(x->display),
-                       atom(x->display, "_NET_ACTIVE_WINDOW"), XA_WINDOW);
+        readProperty32(game.display, DefaultRootWindow(game.display),
+                       atom(game.display, "_NET_ACTIVE_WINDOW"), XA_WINDOW);
     if (active.empty() || active.front() == None) {
         return KeyboardPlace::Nobody;
     }
-    for (SDL_Window* window : gameWindows) {
-        const std::optional<X11Handle> own = x11HandleOf(window);
-        if (own && own->window == active.front()) {
-            return KeyboardPlace::InGame;
-        }
-    }
-    return KeyboardPlace::WithAnotherProgram;
+    return game.contains(active.front()) ? KeyboardPlace::InGame
+                                         : KeyboardPlace::WithAnotherProgram;
 }
 
 void markWindowTakesKeyboard(SDL_Window* window, bool takes) {
