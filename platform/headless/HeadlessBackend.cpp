@@ -19,13 +19,14 @@ std::optional<InputEvent> HeadlessBackend::pollEvent() {
 
 void HeadlessBackend::post(InputEvent event) {
     if (const auto* composition = std::get_if<CompositionEvent>(&event)) {
-        echo_.composing(composition->text);
+        composition_.composing(composition->text);
     }
     events_.push_back(std::move(event));
 }
 
 void HeadlessBackend::commit(std::u32string_view text) {
-    if (echo_.isEcho(text)) {
+    CommitMeaning meaning = composition_.committed(text);
+    if (!meaning.typed) {
         return;
     }
     // Each event is made in its place in the queue: nothing is moved, not even an empty
@@ -33,12 +34,16 @@ void HeadlessBackend::commit(std::u32string_view text) {
     for (char32_t character : text) {
         events_.emplace_back(std::in_place_type<KeyPressEvent>, character);
     }
+    if (meaning.compositionNow) {
+        events_.emplace_back(std::in_place_type<CompositionEvent>,
+                             std::move(*meaning.compositionNow));
+    }
 }
 
 void HeadlessBackend::discardComposition() {
     ++compositionsDiscarded_;
-    const std::u32string dropped = echo_.composing();
-    echo_.discarded();
+    const std::u32string dropped = composition_.composing();
+    composition_.discarded();
     if (commitsOnReset_ && !dropped.empty()) {
         commit(dropped);
     }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/Backend.h"
-#include "platform/CompositionEcho.h"
+#include "platform/CompositionTracker.h"
 #include "platform/headless/RecordingSound.h"
 #include "platform/headless/VirtualClock.h"
 
@@ -28,7 +28,8 @@ public:
     RecordingSound& recorder() { return sound_; }
     void post(InputEvent event);
     // The input method commits text: it arrives as typed characters, unless it is the copy of
-    // a composition that the program took in and told the input method to drop.
+    // a composition that the program took in and told the input method to drop; a commit of
+    // what is being composed ends that composition.
     void commit(std::u32string_view text);
     // Whether the input method commits what it is composing when the program tells it to drop
     // it, as Mozc under IBus does, rather than drop it, as most engines do.
@@ -50,7 +51,7 @@ private:
     std::function<void(std::optional<Micros>)> idle_;
     int compositionsDiscarded_ = 0;
     bool commitsOnReset_ = false;
-    CompositionEcho echo_;
+    CompositionTracker composition_;
 };
 
 } // namespace platform

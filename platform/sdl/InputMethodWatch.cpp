@@ -7,15 +7,14 @@
 
 namespace platform {
 
-std::optional<Micros> InputMethodWatch::nextLook(Micros now) const {
-    if (!lastCause_) {
-        return std::nullopt;
+std::optional<Micros> InputMethodWatch::nextLook(Micros now, bool compositionShown) const {
+    if (lastCause_ && now < *lastCause_ + kAnswerWindow) {
+        return std::min(now + kLookInterval, *lastCause_ + kAnswerWindow);
     }
-    const Micros windowEnd = *lastCause_ + kAnswerWindow;
-    if (now >= windowEnd) {
-        return std::nullopt;
+    if (compositionShown) {
+        return now + kCompositionLookInterval;
     }
-    return std::min(now + kLookInterval, windowEnd);
+    return std::nullopt;
 }
 
 bool inputMethodMayAnswer(const SDL_Event& event) {
@@ -37,8 +36,10 @@ bool inputMethodMayAnswer(const SDL_Event& event) {
     case SDL_TEXTINPUT:
         return true;
     case SDL_WINDOWEVENT:
-        // The window taking the keyboard tells the input method, which answers with its state.
-        return event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+        // The window taking or losing the keyboard tells the input method, which answers: with
+        // its state, or by committing or dropping what it composes.
+        return event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+               event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
     default:
         return false;
     }

@@ -56,10 +56,15 @@ std::optional<InputEvent> SdlBackend::pollEvent() {
     SDL_Event event;
     while (pending_.empty() && SDL_PollEvent(&event)) {
         notice(event);
-        if (!isCompositionEcho(event)) {
+        CommitMeaning meaning = followComposedText(event);
+        if (meaning.typed) {
             for (InputEvent& translated : translateEvent(event, textInput_, formOf)) {
                 pending_.push_back(translated);
             }
+        }
+        if (meaning.compositionNow) {
+            pending_.emplace_back(std::in_place_type<CompositionEvent>,
+                                  std::move(*meaning.compositionNow));
         }
         if (event.type == SDL_TEXTEDITING_EXT) {
             // SDL hands a long composition's text over to us, to free once it is read.
@@ -79,9 +84,9 @@ void SdlBackend::waitForEvent(std::optional<Micros> deadline) {
         return;
     }
     // The loop wakes for the next look at a watched hand-over of the keyboard, and for the next
-    // look at what the input method sent while an answer of it may be due.
+    // look at what the input method sent while an answer of it may be due or a composition shows.
     std::optional<Micros> wake = earliest(deadline, handOver_.nextLook());
-    wake = earliest(wake, inputMethod_.nextLook(clock_.now()));
+    wake = earliest(wake, inputMethod_.nextLook(clock_.now(), !composition_.composing().empty()));
     const WaitPlan plan = planWait(clock_.now(), wake);
     if (plan.eventMilliseconds != 0 && SDL_WaitEventTimeout(nullptr, plan.eventMilliseconds)) {
         return;
@@ -137,23 +142,24 @@ void SdlBackend::notice(const SDL_Event& event) {
     }
 }
 
-// Follows what the input method shows and commits; true for the copy of a composition that the
-// screen took in already, which an engine that commits on a reset gives back.
-bool SdlBackend::isCompositionEcho(const SDL_Event& event) {
+// Follows what the input method shows and commits, and tells what a commit means: the copy of
+// a composition that the screen took in already is not typed, and a commit of the text being
+// composed ends that composition.
+CommitMeaning SdlBackend::followComposedText(const SDL_Event& event) {
     if (!textInput_) {
-        return false;
+        return {};
     }
     switch (event.type) {
     case SDL_TEXTEDITING:
-        echo_.composing(decodeUtf8(event.edit.text));
-        return false;
+        composition_.composing(decodeUtf8(event.edit.text));
+        return {};
     case SDL_TEXTEDITING_EXT:
-        echo_.composing(decodeUtf8(event.editExt.text ? event.editExt.text : ""));
-        return false;
+        composition_.composing(decodeUtf8(event.editExt.text ? event.editExt.text : ""));
+        return {};
     case SDL_TEXTINPUT:
-        return echo_.isEcho(decodeUtf8(event.text.text));
+        return composition_.committed(decodeUtf8(event.text.text));
     default:
-        return false;
+        return {};
     }
 }
 
@@ -344,7 +350,7 @@ void SdlBackend::updateTextInput(const App& app) {
             SDL_StopTextInput();
             SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
             textInputArea_.reset();
-            echo_ = {};
+            composition_ = {};
             inputMethod_ = {};
         }
         textInput_ = wanted;
@@ -360,7 +366,7 @@ void SdlBackend::updateTextInput(const App& app) {
 // SDL 2 has no call that makes the input method on X11 drop its composition:
 // SDL_ClearComposition does nothing there. Starting text input afresh resets the input
 // method's context instead. Most engines then drop the composition; Mozc under IBus commits
-// it, and that copy is held back when it comes (see CompositionEcho). IBus closes its
+// it, and that copy is held back when it comes (see CompositionTracker). IBus closes its
 // conversion list with the reset; fcitx5 with Anthy leaves the list on screen
 // until the next key, over the on-screen keyboard, where it swallows the clicks meant for the
 // keys below (a new place for the text only moves it). fcitx5 puts the list away when the
@@ -370,7 +376,7 @@ void SdlBackend::discardComposition() {
     if (!textInput_) {
         return;
     }
-    echo_.discarded();
+    composition_.discarded();
     SDL_StopTextInput();
     SDL_StartTextInput();
     inputMethod_.answerMayCome(clock_.now());

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/Backend.h"
-#include "platform/CompositionEcho.h"
+#include "platform/CompositionTracker.h"
 #include "platform/sdl/CursorCache.h"
 #include "platform/sdl/FormWindow.h"
 #include "platform/sdl/InputMethodWatch.h"
@@ -44,7 +44,7 @@ private:
     };
 
     void notice(const SDL_Event& event);
-    bool isCompositionEcho(const SDL_Event& event);
+    CommitMeaning followComposedText(const SDL_Event& event);
     std::optional<FormId> formOfWindow(Uint32 windowId) const;
     FormWindow* windowWithId(Uint32 windowId) const;
     void showForms(App& app);
@@ -79,9 +79,9 @@ private:
     bool textInput_ = false;
     // The area last handed to the input method, while text input runs.
     std::optional<Rect> textInputArea_;
-    // What the input method composes and commits while text input runs, followed so that the
-    // copy of a dropped composition is not typed a second time.
-    CompositionEcho echo_;
+    // What the input method composes and commits while text input runs, followed so that its
+    // text goes in exactly once.
+    CompositionTracker composition_;
     // When an answer of the input method may be due, while text input runs.
     InputMethodWatch inputMethod_;
     std::optional<PointerPlace> pointer_;

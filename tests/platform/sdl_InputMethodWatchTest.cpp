@@ -15,11 +15,16 @@ namespace {
 constexpr Micros kLook = InputMethodWatch::kLookInterval;
 constexpr Micros kWindow = InputMethodWatch::kAnswerWindow;
 
+constexpr Micros kCompositionLook = InputMethodWatch::kCompositionLookInterval;
+
+enum class Composition { Absent, Shown };
+
 struct LookCase {
     const char* what;
     std::vector<Micros> causes;
     Micros now;
     std::optional<Micros> nextLook;
+    Composition composition = Composition::Absent;
 };
 
 TEST(SdlInputMethodWatch, LooksOftenForAWhileAfterEachCauseAndOtherwiseSleeps) {
@@ -32,13 +37,28 @@ TEST(SdlInputMethodWatch, LooksOftenForAWhileAfterEachCauseAndOtherwiseSleeps) {
         {"long after the last key", {0}, millis(60'000), std::nullopt},
         {"a later key starts the wait afresh", {0, kWindow - 1}, kWindow + 5, kWindow + 5 + kLook},
         {"and ends it later", {0, millis(300)}, millis(300) + kWindow, std::nullopt},
+        {"a composition shown does not slow the looks of the wait",
+         {0},
+         kWindow / 2,
+         kWindow / 2 + kLook,
+         Composition::Shown},
+        {"a composition shown is looked at now and then after the wait",
+         {0},
+         kWindow,
+         kWindow + kCompositionLook,
+         Composition::Shown},
+        {"long after the last key too",
+         {0},
+         millis(60'000),
+         millis(60'000) + kCompositionLook,
+         Composition::Shown},
     };
     for (const LookCase& c : cases) {
         InputMethodWatch watch;
         for (const Micros cause : c.causes) {
             watch.answerMayCome(cause);
         }
-        EXPECT_EQ(watch.nextLook(c.now), c.nextLook) << c.what;
+        EXPECT_EQ(watch.nextLook(c.now, c.composition == Composition::Shown), c.nextLook) << c.what;
     }
 }
 
@@ -49,7 +69,7 @@ std::vector<Micros> looksAfterOneKey() {
     watch.answerMayCome(0);
     std::vector<Micros> looks;
     Micros now = 0;
-    while (const std::optional<Micros> look = watch.nextLook(now)) {
+    while (const std::optional<Micros> look = watch.nextLook(now, false)) {
         if (looks.size() > 1000) {
             ADD_FAILURE() << "the loop still looks at " << *look;
             break;
@@ -124,7 +144,7 @@ TEST(SdlInputMethodWatch, KnowsWhichEventsTheInputMethodMayAnswer) {
         {"a long composition", ofType(SDL_TEXTEDITING_EXT), true},
         {"a commit", ofType(SDL_TEXTINPUT), true},
         {"the window taking the keyboard", windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), true},
-        {"the window losing the keyboard", windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), false},
+        {"the window losing the keyboard", windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), true},
         {"the window shown", windowEvent(SDL_WINDOWEVENT_EXPOSED), false},
         {"the pointer moving", ofType(SDL_MOUSEMOTION), false},
         {"the pointer moving, as the X server tells", systemEvent(&x11Motion), false},
