@@ -18,33 +18,14 @@ record_text_places
 open_name_entry
 until_true 15 has_focus "$ENTRY" || fail "the name entry did not get the keyboard"
 
-# The name label lies at 90,98 in the name entry's inner area, 232 × 25. Its text is 21 pixels
-# tall, so an underline lies on its row 20, about 21 pixels long for each kana; the text itself
-# leaves at most a few pixels of that row black.
-origin_x=$(xwininfo -id "$ENTRY" | awk '/Absolute upper-left X/ { print $NF }')
-origin_y=$(xwininfo -id "$ENTRY" | awk '/Absolute upper-left Y/ { print $NF }')
-name_x=$((origin_x + 90))
-name_y=$((origin_y + 98))
-
-# How many pixels of the name label's underline row are black.
-underline_pixels() {
-    import -window root "$WORK/screen.png"
-    convert "$WORK/screen.png" -crop "232x1+$name_x+$((name_y + 20))" +repage \
-        -colorspace gray -threshold 0 -negate -format '%[fx:round(mean*w*h)]' info:
-}
-underlined_at_least() {
-    [ "$(underline_pixels)" -ge "$1" ]
-}
-underlined_at_most() {
-    [ "$(underline_pixels)" -le "$1" ]
-}
+find_name_label "$ENTRY"
 
 # "a i" composes あい, underlined over both kana.
 xdotool key a i
 until_true 15 underlined_at_least 38 || fail "the text being composed is not shown underlined ($(underline_pixels) pixels)"
 
 # IBus opens its conversion list just below the place it is given: the name label's.
-expected_place="$name_x $name_y 232 25"
+expected_place="$NAME_X $NAME_Y 232 25"
 text_goes_to_the_name() {
     [ "$(last_text_place)" = "$expected_place" ]
 }
@@ -61,8 +42,8 @@ if [ -n "$LIST_WINDOW_NAME" ]; then
     until_true 15 conversion_list_shown ||
         fail "the second Space did not open the conversion list in a window of its own"
     # The list lies over "お", the key at 104,48 in the panel.
-    covered_x=$((origin_x + 116))
-    covered_y=$((origin_y + 204))
+    covered_x=$((ENTRY_X + 116))
+    covered_y=$((ENTRY_Y + 204))
     inner_geometry "$LIST"
     [ "$covered_x" -ge "$X" ] && [ "$covered_x" -lt $((X + WIDTH)) ] &&
         [ "$covered_y" -ge "$Y" ] && [ "$covered_y" -lt $((Y + HEIGHT)) ] ||

@@ -210,3 +210,51 @@ last_text_place() {
          $1 == "int32" { place = place (n++ ? " " : "") $2; if (n == 4) last = place }
          END { print last }' "$WORK/text-places.log"
 }
+
+# Sets ENTRY_X and ENTRY_Y to the place of the name entry's inner area on the screen, and NAME_X
+# and NAME_Y to that of its name label, at 90,98 in that area, 232 × 25: find_name_label ENTRY
+find_name_label() {
+    inner_geometry "$1"
+    ENTRY_X=$X ENTRY_Y=$Y
+    NAME_X=$((X + 90)) NAME_Y=$((Y + 98))
+}
+
+# The name label's text is 21 pixels tall, so an underline lies on its row 20, about 21 pixels long
+# for each kana; the text itself leaves at most a few pixels of that row black. Prints how many
+# pixels of that row are black, in the part that starts the pixels given from the label's left
+# and is as wide as given, the whole row unless told: underline_pixels [FROM WIDTH]
+underline_pixels() {
+    local from=${1:-0} width=${2:-232}
+    import -window root "$WORK/screen.png"
+    convert "$WORK/screen.png" -crop "${width}x1+$((NAME_X + from))+$((NAME_Y + 20))" +repage \
+        -colorspace gray -threshold 0 -negate -format '%[fx:round(mean*w*h)]' info:
+}
+
+underlined_at_least() {
+    [ "$(underline_pixels)" -ge "$1" ]
+}
+
+underlined_at_most() {
+    [ "$(underline_pixels)" -le "$1" ]
+}
+
+# Xvfb's keymap has no Zenkaku_Hankaku, the key of a Japanese keyboard that switches the input
+# method on and off; this puts it on the key <FK24>, which that keymap leaves without a symbol.
+# fcitx5 loads a keymap afresh when it switches to a keyboard layout, so the key is added just
+# before it is pressed.
+add_zenkaku_hankaku_key() {
+    command -v xkbcomp >/dev/null || fail "xkbcomp is missing (Debian package: x11-xkb-utils)"
+    xkbcomp "$DISPLAY" "$WORK/keymap.xkb" 2>"$WORK/xkbcomp.log" || fail "cannot read the keymap"
+    awk '/^xkb_symbols/ { symbols = 1 }
+         symbols && /^};/ { print "    key <FK24> { [ Zenkaku_Hankaku ] };"; symbols = 0 }
+         { print }' "$WORK/keymap.xkb" >"$WORK/zenkaku.xkb"
+    xkbcomp "$WORK/zenkaku.xkb" "$DISPLAY" 2>>"$WORK/xkbcomp.log" ||
+        fail "cannot load a keymap with Zenkaku_Hankaku: $(cat "$WORK/xkbcomp.log")"
+    xkbcomp "$DISPLAY" "$WORK/keymap.xkb" 2>>"$WORK/xkbcomp.log" || fail "cannot read the keymap"
+    grep -q Zenkaku_Hankaku "$WORK/keymap.xkb" || fail "the keymap loaded has no Zenkaku_Hankaku"
+}
+
+# fcitx5 uses the input method named: fcitx5_uses keyboard-us|anthy
+fcitx5_uses() {
+    [ "$(fcitx5-remote -n 2>/dev/null)" = "$1" ]
+}
