@@ -23,13 +23,10 @@ add_zenkaku_hankaku_key
 xdotool key Zenkaku_Hankaku
 until_true 15 fcitx5_uses keyboard-us ||
     fail "Zenkaku_Hankaku did not switch fcitx5 to the US keyboard; it uses $(fcitx5-remote -n)"
-# fcitx5 sent the commit as it switched; once the game has it, あい at the label's left shows as
-# typed, no longer as composed.
-first_kana_not_underlined() {
-    [ "$(underline_pixels 0 40)" -le 5 ]
-}
-until_true 15 first_kana_not_underlined ||
-    fail "あい still shows as composed after the switch ($(underline_pixels 0 40) pixels underlined)"
+# fcitx5 sent the commit as it switched; once the game has it, あい shows as typed, and nothing
+# shows as composed any more.
+until_true 15 underlined_at_most 5 ||
+    fail "the committed text still shows as composed after the switch ($(underline_pixels) pixels underlined)"
 
 # "OK（おわり）" at 280,264 in the keyboard panel, which starts 144 pixels down, 121 × 25.
 click_at "$ENTRY" 340 420

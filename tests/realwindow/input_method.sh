@@ -221,12 +221,10 @@ find_name_label() {
 
 # The name label's text is 21 pixels tall, so an underline lies on its row 20, about 21 pixels long
 # for each kana; the text itself leaves at most a few pixels of that row black. Prints how many
-# pixels of that row are black, in the part that starts the pixels given from the label's left
-# and is as wide as given, the whole row unless told: underline_pixels [FROM WIDTH]
+# pixels of that row are black.
 underline_pixels() {
-    local from=${1:-0} width=${2:-232}
     import -window root "$WORK/screen.png"
-    convert "$WORK/screen.png" -crop "${width}x1+$((NAME_X + from))+$((NAME_Y + 20))" +repage \
+    convert "$WORK/screen.png" -crop "232x1+$NAME_X+$((NAME_Y + 20))" +repage \
         -colorspace gray -threshold 0 -negate -format '%[fx:round(mean*w*h)]' info:
 }
 
