@@ -92,9 +92,24 @@ start_window_manager() {
     local manager=${PIKO_WINDOW_MANAGER:-}
     [ -n "$manager" ] || return 0
     need "$manager" xprop
+    [ "$manager" != xfwm4 ] || start_settings_bus
     "$manager" --replace >"$WORK/$manager.log" 2>&1 &
     STARTED_PIDS+=("$!")
     until_true 15 window_manager_runs || fail "$manager did not take over the display"
+}
+
+# xfwm4 reads its settings from xfconf, over a D-Bus session bus, and ends without them. It gets
+# a bus of the check's own, and xfconf keeps what it writes in the check's folder. The bus goes
+# with the check, and xfconf with the bus; GTK's accessibility bus, which nothing here needs,
+# would outlive both, so it is not started.
+start_settings_bus() {
+    need dbus-daemon
+    export XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" NO_AT_BRIDGE=1
+    local bus
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+        fail "no D-Bus session bus (Debian package: dbus)"
+    export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+    STARTED_PIDS+=("${bus##*$'\n'}")
 }
 
 window_manager_runs() {
