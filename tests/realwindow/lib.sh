@@ -165,6 +165,18 @@ start_game() {
     STARTED_PIDS+=("$GAME_PID")
 }
 
+# Starts the game as start_game does, with the library given loaded into it by LD_PRELOAD:
+# start_game_with_library LIBRARY
+start_game_with_library() {
+    need ldd
+    [ -f "$1" ] || fail "no library to load into the game at $1"
+    local preload=$1 asan_runtime
+    # The address sanitizer's runtime refuses to start unless it is the first library loaded.
+    asan_runtime=$(ldd "$PROGRAM/pikometron" | awk '/libasan/ {print $3}')
+    [ -z "$asan_runtime" ] || preload="$asan_runtime $preload"
+    LD_PRELOAD=$preload start_game
+}
+
 game_windows() {
     windows_named 'ピコメトロン'
 }
