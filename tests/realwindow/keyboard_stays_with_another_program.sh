@@ -3,10 +3,13 @@
 # leave the keyboard there: keys typed for that program must not land in the game, where Return
 # on the game-over screen would start the stage again. Here xlogo takes the keyboard while the
 # first invader of ウルトラ marches, by a click on it, or with "switch" by a task switch to it
-# (wmctrl -a). The game-over screen that opens at the landing must leave the keyboard with xlogo
-# for 5 s, stand above the play field, and call for attention. A click on the play field then
-# brings the child back: the game-over screen takes the keyboard, and Alt+F4 closes it.
-# Usage: keyboard_stays_with_another_program.sh BUILD_FOLDER [switch]
+# (wmctrl -a). With "held", the task switch comes while the game makes the game-over screen's
+# window at the landing, held back by the library given, so that the game learns of the switch
+# only as it decides whether that screen takes the keyboard. The game-over screen must leave the
+# keyboard with xlogo for 5 s, stand above the play field, and call for attention. A click on the
+# play field then brings the child back: the game-over screen takes the keyboard, and Alt+F4
+# closes it.
+# Usage: keyboard_stays_with_another_program.sh BUILD_FOLDER [switch | held HELD_WINDOWS_LIBRARY]
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/playing.sh"
 need xdotool xwininfo xprop xlogo wmctrl import convert
@@ -24,7 +27,12 @@ xlogo_shown() {
 }
 until_true 15 xlogo_shown || fail "xlogo did not open"
 make_program_folder
-start_game
+HOLD="$WORK/hold-windows"
+if [ "${2:-}" = held ]; then
+    PIKO_HOLD_WINDOWS_WHILE=$HOLD start_game_with_library "$3"
+else
+    start_game
+fi
 
 open_play_field_by_keyboard F10 'ウルトラ'
 # The child goes to xlogo once the stage runs, not in the instant its window opens, while the
@@ -34,11 +42,17 @@ sleep 1
 if [ "${2:-}" = switch ]; then
     going_there="a task switch to xlogo"
     wmctrl -i -a "$XLOGO"
+elif [ "${2:-}" = held ]; then
+    going_there="a task switch to xlogo while the game made a window"
+    touch "$HOLD"
+    until_true 60 test -e "$HOLD.held" || fail "the game made no window until a minute later"
+    wmctrl -i -a "$XLOGO"
 else
     going_there="a click on xlogo"
     click_at "$XLOGO" 200 280
 fi
 until_true 10 has_focus "$XLOGO" || fail "xlogo did not take the keyboard after $going_there"
+rm -f "$HOLD"
 
 # Until the invader lands nothing of the game takes the keyboard back.
 game_over_shown() {

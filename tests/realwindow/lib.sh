@@ -92,9 +92,24 @@ start_window_manager() {
     local manager=${PIKO_WINDOW_MANAGER:-}
     [ -n "$manager" ] || return 0
     need "$manager" xprop
+    [ "$manager" != xfwm4 ] || start_settings_bus
     "$manager" --replace >"$WORK/$manager.log" 2>&1 &
     STARTED_PIDS+=("$!")
     until_true 15 window_manager_runs || fail "$manager did not take over the display"
+}
+
+# xfwm4 reads its settings from xfconf, over a D-Bus session bus, and ends without them. It gets
+# a bus of the check's own, and xfconf keeps what it writes in the check's folder. The bus goes
+# with the check, and xfconf with the bus; GTK's accessibility bus, which nothing here needs,
+# would outlive both, so it is not started.
+start_settings_bus() {
+    need dbus-daemon
+    export XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" NO_AT_BRIDGE=1
+    local bus
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+        fail "no D-Bus session bus (Debian package: dbus)"
+    export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+    STARTED_PIDS+=("${bus##*$'\n'}")
 }
 
 window_manager_runs() {
@@ -148,6 +163,18 @@ start_game() {
     (cd "$PROGRAM" && exec "${AS_GAME_USER[@]}" "./$binary") >>"$WORK/game.out" 2>>"$WORK/game.err" &
     GAME_PID=$!
     STARTED_PIDS+=("$GAME_PID")
+}
+
+# Starts the game as start_game does, with the library given loaded into it by LD_PRELOAD:
+# start_game_with_library LIBRARY
+start_game_with_library() {
+    need ldd
+    [ -f "$1" ] || fail "no library to load into the game at $1"
+    local preload=$1 asan_runtime
+    # The address sanitizer's runtime refuses to start unless it is the first library loaded.
+    asan_runtime=$(ldd "$PROGRAM/pikometron" | awk '/libasan/ {print $3}')
+    [ -z "$asan_runtime" ] || preload="$asan_runtime $preload"
+    LD_PRELOAD=$preload start_game
 }
 
 game_windows() {

@@ -8,19 +8,12 @@
 # Usage: plays_on_after_late_wake_ups.sh BUILD_FOLDER HELD_WAKE_UPS_LIBRARY
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/playing.sh"
-need xdotool xwininfo import convert ldd
+need xdotool xwininfo import convert
 
 HELD_WAKE_UPS=$2
-[ -f "$HELD_WAKE_UPS" ] || fail "no library that holds wake-up messages back at $HELD_WAKE_UPS"
-
 start_x_server
 make_program_folder
-
-# The address sanitizer's runtime refuses to start unless it is the first library loaded.
-preload=$HELD_WAKE_UPS
-asan_runtime=$(ldd "$PROGRAM/pikometron" | awk '/libasan/ {print $3}')
-[ -z "$asan_runtime" ] || preload="$asan_runtime $preload"
-LD_PRELOAD=$preload start_game
+start_game_with_library "$HELD_WAKE_UPS"
 
 await_window 30 'ｽﾀｰﾄ' || fail "no title appeared"
 grep -qF "$HELD_WAKE_UPS" "/proc/$GAME_PID/maps" ||
