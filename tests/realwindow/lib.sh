@@ -27,18 +27,91 @@ fail() {
     exit 1
 }
 
+# Ends everything the check started, then removes its folder. The check's exit status stays as
+# its own assertions left it: nothing in the clean-up may turn a pass into a failure.
 cleanup() {
-    local pid
-    for pid in "${STARTED_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    if [ -n "$XVFB_PID" ]; then
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-    fi
-    rm -rf "$WORK"
+    local status=$?
+    set +e
+    end_check_processes
+    remove_work_folder
+    exit "$status"
 }
 trap cleanup EXIT
+
+# Asks the check's processes to end and waits for them, up to 5 s; what still runs then is
+# killed, and waited for up to 2 s more. Only once they have all ended is it safe to remove the
+# folder they write in: fcitx5, say, still writes in its home while it shuts down.
+end_check_processes() {
+    CHECK_PIDS=("${STARTED_PIDS[@]}")
+    [ -z "$XVFB_PID" ] || CHECK_PIDS+=("$XVFB_PID")
+    [ "${#CHECK_PIDS[@]}" -gt 0 ] || return 0
+    signal_check_processes TERM 5 && return 0
+    signal_check_processes KILL 2 && return 0
+    echo "note: processes of the check still run after KILL: ${RUNNING[*]}" >&2
+}
+
+# Sends the signal to each process of the check, and to each that appears meanwhile, then looks
+# every 50 ms until none runs or the seconds run out. Most of them are not the check's children,
+# so they cannot be waited for; each look reads the process table instead, which also shows
+# what they spawned as they shut down: signal_check_processes SIGNAL SECONDS
+signal_check_processes() {
+    local signal=$1 deadline pid
+    local -A signalled=()
+    deadline=$(($(now_ms) + $2 * 1000))
+    while find_check_processes && [ "${#RUNNING[@]}" -gt 0 ]; do
+        for pid in "${RUNNING[@]}"; do
+            [ -z "${signalled[$pid]:-}" ] || continue
+            kill -s "$signal" "$pid" 2>/dev/null
+            signalled[$pid]=1
+        done
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# Puts in RUNNING the processes of the check that still run, and adds them to CHECK_PIDS: those
+# it started, and every process whose parent, process group or session is one of them. Parents
+# alone would miss some: the session bus forks into the background in a session of its own, and
+# the services it starts on demand (ibus-portal, say) are handed to the system's first process
+# as their parent; ibus-daemon leads a process group of its own with its engines in it. Groups
+# and sessions led by the check's processes hold nothing else, and the check itself, ctest above
+# it and other checks running beside it are in none of them. CHECK_PIDS keeps the processes that
+# have ended too, so that what they leave behind is still known by its group or session. A
+# process that has ended but was not yet reaped by its parent counts as ended: it holds no files
+# and no signal can end it further.
+find_check_processes() {
+    local found pid state
+    found=$(ps -e -o pid=,ppid=,pgid=,sid=,stat= | awk -v known="${CHECK_PIDS[*]}" '
+        BEGIN { split(known, pids, " "); for (i in pids) ours[pids[i]] = "ended" }
+        { pid[NR] = $1; parent[NR] = $2; group[NR] = $3; session[NR] = $4; state[NR] = $5 }
+        END {
+            do {
+                grew = 0
+                for (i = 1; i <= NR; i++)
+                    if (!(pid[i] in ours) && (parent[i] in ours || group[i] in ours || session[i] in ours)) {
+                        ours[pid[i]] = "ended"
+                        grew = 1
+                    }
+            } while (grew)
+            for (i = 1; i <= NR; i++)
+                if (pid[i] in ours && state[i] !~ /^Z/) ours[pid[i]] = "runs"
+            for (p in ours) print p, ours[p]
+        }')
+    CHECK_PIDS=()
+    RUNNING=()
+    while read -r pid state; do
+        CHECK_PIDS+=("$pid")
+        [ "$state" != runs ] || RUNNING+=("$pid")
+    done <<<"$found"
+}
+
+# Removes the check's folder. Should something be left there after all, the error output names
+# it in one line, and the check's verdict stands.
+remove_work_folder() {
+    rm -rf "$WORK" 2>/dev/null && return 0
+    echo "note: could not remove all of $WORK; left: $(find "$WORK" -mindepth 1 \( ! -type d -o -empty \) \
+        2>/dev/null | head -n 5 | tr '\n' ' ')" >&2
+}
 
 need() {
     local tool
