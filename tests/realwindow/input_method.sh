@@ -30,15 +30,6 @@ start_input_method() {
     esac
 }
 
-# A session bus of the check's own, which the input method and the game both use.
-start_session_bus() {
-    local bus
-    bus=$("${AS_GAME_USER[@]}" dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
-        fail "no D-Bus session bus (Debian package: dbus)"
-    export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
-    STARTED_PIDS+=("${bus##*$'\n'}")
-}
-
 # IBus with the engine named, in hiragana mode: start_ibus anthy|mozc-jp
 start_ibus() {
     local engine=$1 tool

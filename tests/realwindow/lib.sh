@@ -176,10 +176,16 @@ start_window_manager() {
 # with the check, and xfconf with the bus; GTK's accessibility bus, which nothing here needs,
 # would outlive both, so it is not started.
 start_settings_bus() {
-    need dbus-daemon
     export XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" NO_AT_BRIDGE=1
+    start_session_bus
+}
+
+# A session bus of the check's own, which the programs it starts and the game use. It forks into
+# the background, so the clean-up finds it by the process id it prints.
+start_session_bus() {
+    need dbus-daemon
     local bus
-    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+    bus=$("${AS_GAME_USER[@]}" dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
         fail "no D-Bus session bus (Debian package: dbus)"
     export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
     STARTED_PIDS+=("${bus##*$'\n'}")
